@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace game {
+
+enum class Command { Keyboard, Datedit, Message, DateTime, Unknown };
+
+// The game screen's command line. The whole text is compared exactly: case and accents count
+// and nothing is trimmed; each command has its three accepted forms only.
+class Console {
+public:
+    static Command parse(std::u32string_view typed);
+};
+
+} // namespace game

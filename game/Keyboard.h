@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace game {
+
+enum class Board { Simple = 0, Extended = 1 };
+inline constexpr std::size_t kBoardCount = 2;
+
+struct Key {
+    std::string_view name;        // control name of the key's button
+    char32_t caption;             // one capital letter
+    std::u32string_view matches;  // what one click uncovers, small form first
+};
+
+// The two on-screen keyboards. Keys come in screen order: the simple keyboard's row "A" to "O"
+// (15 keys) then "P" to "Z" (11); the extended keyboard's row "A" to "Ň" (21) then "O" to "Ž" (21).
+class Keyboard {
+public:
+    static std::span<const Key> keys(Board board);
+    static std::size_t firstRowLength(Board board);
+};
+
+} // namespace game

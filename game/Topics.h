@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace game {
+
+struct Topic {
+    std::u32string_view caption;
+    std::u32string_view file;  // empty for the player's own file ("Vlastní")
+};
+
+// The ten topics of both topic panels, in the order of their options (Option1..Option10 on the
+// simple keyboard's panel, Option13..Option22 on the extended one's).
+class Topics {
+public:
+    static std::span<const Topic> all();
+    static constexpr std::size_t kOwnFile = 9;
+};
+
+} // namespace game
