@@ -1,0 +1,65 @@
+#include "screens/game/Look.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QWidget>
+
+namespace screen {
+
+QRect Look::rect(int left, int top, int width, int height)
+{
+    return {px(left), px(top), px(width), px(height)};
+}
+
+QFont Look::dialogFont()
+{
+    return font(QStringLiteral("MS Sans Serif"), 8);
+}
+
+QFont Look::font(const QString& family, qreal points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+void Look::paint(QWidget* widget, const QColor& text, const QColor& background)
+{
+    QPalette p = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    for (auto role : {QPalette::Window, QPalette::Base})
+        p.setColor(role, background);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void Look::paintText(QWidget* widget, const QColor& text)
+{
+    QPalette p = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(false);
+}
+
+QLabel* Look::label(QWidget* parent, const QString& name, const QString& text, const QRect& twipsRect,
+                    const QColor& color, bool transparent, const QColor& background)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    l->setFont(dialogFont());
+    if (transparent)
+        paintText(l, color);
+    else
+        paint(l, color, background);
+    return l;
+}
+
+} // namespace screen

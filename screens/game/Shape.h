@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QLine>
+#include <QRect>
+#include <QWidget>
+
+namespace screen {
+
+// A line, rectangle or circle drawn one pixel wide on its container, like the gallows pieces and
+// the decoration of the screens. Coordinates in twips; it takes no mouse input.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Line, Rectangle, Ellipse };
+
+    static Shape* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
+                       const QColor& color);
+    static Shape* rectangle(QWidget* parent, const QString& name, int left, int top, int width,
+                            int height, const QColor& color);
+    static Shape* ellipse(QWidget* parent, const QString& name, int left, int top, int width,
+                          int height, const QColor& color);
+
+    Kind kind() const { return kind_; }
+    // The line's end points, or the rectangle's corners, in the container's pixels.
+    QLine linePixels() const { return line_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Shape(QWidget* parent, const QString& name, Kind kind, QLine line, const QColor& color);
+
+    Kind kind_;
+    QLine line_;
+    QColor color_;
+};
+
+} // namespace screen
