@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace screen {
+
+// The strip along the bottom of the full-screen windows: a white line and three white labels
+// (the maker's credit on the left, an empty one in the middle, the contact address on the right).
+class Footer {
+public:
+    static void add(QWidget* window, const QString& creditLabelName, const QString& creditText);
+};
+
+} // namespace screen
