@@ -1,0 +1,88 @@
+#include "screens/game/Box.h"
+
+#include "screens/game/Look.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace screen {
+
+Box::Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips,
+         int heightTwips, Border border)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(Look::dialogFont());
+    Look::paint(this, Look::white, Look::black);
+    const QSize client(Look::px(widthTwips), Look::px(heightTwips));
+    if (border == Border::Fixed)
+        setFixedSize(client);
+    else
+        resize(client);
+    // The surface itself calms the OK label, so it must hear moves without a pressed button.
+    setMouseTracking(true);
+}
+
+QLabel* Box::addOkLabel(const QString& name, const QRect& twipsRect)
+{
+    ok_ = Look::label(this, name, QStringLiteral("Ok"), twipsRect, Look::white);
+    ok_->setMouseTracking(true);
+    ok_->installEventFilter(this);
+    return ok_;
+}
+
+void Box::calmsOkLabel(QWidget* control, bool byClickToo)
+{
+    calmingMoves_.append(control);
+    if (byClickToo)
+        calmingClicks_.append(control);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void Box::setOkBold(bool bold)
+{
+    QFont font = ok_->font();
+    if (font.bold() == bold)
+        return;
+    font.setBold(bold);
+    ok_->setFont(font);
+}
+
+bool Box::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ok_) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            setOkBold(true);
+            // Consumed, or the move would go on to the surface and make the label regular again.
+            return true;
+        case QEvent::MouseButtonPress:
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            // A press that slides off the label before release is no click.
+            if (mouse->button() == Qt::LeftButton && ok_->rect().contains(mouse->position().toPoint()))
+                close();
+            return true;
+        }
+        default:
+            break;
+        }
+    } else if ((event->type() == QEvent::MouseMove && calmingMoves_.contains(watched))
+               || (event->type() == QEvent::MouseButtonPress && calmingClicks_.contains(watched))) {
+        setOkBold(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Box::mouseMoveEvent(QMouseEvent* event)
+{
+    setOkBold(false);
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace screen

@@ -1,0 +1,44 @@
+#include "screens/game/DateTimeBox.h"
+
+#include "screens/game/Look.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QTimer>
+
+namespace screen {
+
+DateTimeBox::DateTimeBox(QWidget* parent)
+    : Box(parent, QStringLiteral("Form7"), QStringLiteral("Datum a čas"), 1605, 1485, Border::Fixed)
+{
+    addOkLabel(QStringLiteral("Label5"), {720, 1080, 375, 255});
+    Look::label(this, QStringLiteral("Label4"), QStringLiteral("Čas:"), {120, 480, 495, 255}, Look::white);
+    Look::label(this, QStringLiteral("Label3"), QStringLiteral("Datum:"), {120, 120, 615, 255}, Look::white);
+    time_ = Look::label(this, QStringLiteral("Label2"), QStringLiteral("0"), {720, 480, 855, 495}, Look::yellow);
+    // Wider than the box: the year's end is cut off by the box's edge, as it always was.
+    date_ = Look::label(this, QStringLiteral("Label1"), QStringLiteral("0"), {720, 120, 2775, 375}, Look::yellow);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &DateTimeBox::tick);
+    tick();
+}
+
+void DateTimeBox::closeEvent(QCloseEvent* event)
+{
+    timer_->stop();
+    Box::closeEvent(event);
+}
+
+void DateTimeBox::tick()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    date_->setText(now.toString(QStringLiteral("MM-dd-yyyy")));
+    time_->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    // Wake once, just past the next whole second, rather than polling the clock.
+    timer_->start(1000 - now.time().msec() + 1);
+}
+
+} // namespace screen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/game/Box.h"
+
+class QTimer;
+
+namespace screen {
+
+// Form7: the system clock's date and time, ticking by the second while the box is open.
+class DateTimeBox : public Box {
+    Q_OBJECT
+public:
+    explicit DateTimeBox(QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void tick();
+
+    QLabel* date_ = nullptr;
+    QLabel* time_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace screen

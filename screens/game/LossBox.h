@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/game/Box.h"
+
+namespace screen {
+
+// Form9: the game was lost. Whoever owns the boxes closes an open win box while this one is open.
+class LossBox : public Box {
+    Q_OBJECT
+public:
+    explicit LossBox(QWidget* parent = nullptr);
+};
+
+} // namespace screen

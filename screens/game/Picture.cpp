@@ -1,0 +1,64 @@
+#include "screens/game/Picture.h"
+
+#include "screens/game/Look.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+// The icons live in this static library, whose resources are not registered on their own.
+static void initGameIcons()
+{
+    Q_INIT_RESOURCE(gameicons);
+}
+
+namespace screen {
+
+Picture::Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& twipsRect)
+    : QLabel(parent), resource_(resource)
+{
+    static const bool registered = (initGameIcons(), true);
+    (void)registered;
+    setObjectName(name);
+    setGeometry(Look::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    render();
+}
+
+void Picture::paintEvent(QPaintEvent* event)
+{
+    // The window may have moved to a screen of another scale since the last drawing.
+    if (!qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF()))
+        render();
+    QLabel::paintEvent(event);
+}
+
+void Picture::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    render();
+}
+
+void Picture::render()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (pixels.isEmpty())
+        return;
+    QImage image;
+    if (resource_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer svg(resource_);
+        QPainter painter(&image);
+        svg.render(&painter);
+    } else {
+        image = QImage(resource_).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    setPixmap(pixmap);
+}
+
+} // namespace screen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/game/Box.h"
+
+namespace screen {
+
+// Form10: the secret text as it stood when the box opened; it does not follow later games.
+class SecretTextBox : public Box {
+    Q_OBJECT
+public:
+    explicit SecretTextBox(const QString& text, QWidget* parent = nullptr);
+};
+
+} // namespace screen

@@ -1,0 +1,23 @@
+#include "screens/game/UnknownCommandBox.h"
+
+#include "screens/game/Look.h"
+#include "screens/game/Picture.h"
+
+#include <QLabel>
+
+namespace screen {
+
+UnknownCommandBox::UnknownCommandBox(QWidget* parent)
+    : Box(parent, QStringLiteral("Form6"), QStringLiteral("Upozornění:"), 2250, 1065, Border::Fixed)
+{
+    addOkLabel(QStringLiteral("Label2"), {960, 720, 375, 195});
+    auto* image = new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/game/warning.svg"),
+                              {120, 120, 480, 480});
+    auto* message = Look::label(this, QStringLiteral("Label1"), QStringLiteral("Nebyl určen známý příkaz"),
+                                {720, 120, 1455, 495}, Look::yellow);
+    message->setWordWrap(true);
+    calmsOkLabel(image);
+    calmsOkLabel(message);
+}
+
+} // namespace screen

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/game/Box.h"
+
+namespace screen {
+
+// Form6: told when the console gets an empty or unknown command.
+class UnknownCommandBox : public Box {
+    Q_OBJECT
+public:
+    explicit UnknownCommandBox(QWidget* parent = nullptr);
+};
+
+} // namespace screen

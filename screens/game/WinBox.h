@@ -1,0 +1,14 @@
+#pragma once
+
+#include "screens/game/Box.h"
+
+namespace screen {
+
+// Form8: the game was won.
+class WinBox : public Box {
+    Q_OBJECT
+public:
+    explicit WinBox(QWidget* parent = nullptr);
+};
+
+} // namespace screen

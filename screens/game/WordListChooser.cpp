@@ -1,0 +1,69 @@
+#include "screens/game/WordListChooser.h"
+
+#include "game/FileLookup.h"
+#include "screens/game/Look.h"
+#include "screens/game/Picture.h"
+
+#include <QListWidget>
+#include <QPalette>
+#include <QPushButton>
+
+#include <filesystem>
+#include <system_error>
+
+namespace screen {
+
+WordListChooser::WordListChooser(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Vlastní..."));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(Look::dialogFont());
+    // Only the surface is black: the buttons keep the toolkit's own face and text.
+    QPalette surface = palette();
+    surface.setColor(QPalette::Window, Look::black);
+    setPalette(surface);
+    setAutoFillBackground(true);
+    resize(Look::px(3780), Look::px(3495));
+
+    files_ = new QListWidget(this);
+    files_->setObjectName(QStringLiteral("File1"));
+    files_->setGeometry(Look::rect(120, 120, 2055, 3210));
+    files_->setSelectionMode(QAbstractItemView::SingleSelection);
+    Look::paint(files_, Look::green, Look::black);
+    std::error_code error;
+    // A working directory that has vanished lists nothing, like an empty one.
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    if (!error) {
+        for (const std::u32string& name : game::FileLookup::listWordLists(directory))
+            files_->addItem(QString::fromStdU32String(name));
+    }
+
+    auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
+    choose->setObjectName(QStringLiteral("Command1"));
+    choose->setGeometry(Look::rect(2280, 120, 1335, 255));
+    connect(choose, &QPushButton::clicked, this, &WordListChooser::choose);
+
+    auto* back = new QPushButton(QStringLiteral("Zpět"), this);
+    back->setObjectName(QStringLiteral("Command2"));
+    back->setGeometry(Look::rect(2280, 480, 1335, 255));
+    connect(back, &QPushButton::clicked, this, &WordListChooser::back);
+
+    new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/game/floppy.svg"), {2760, 1560, 480, 480});
+}
+
+void WordListChooser::choose()
+{
+    const QList<QListWidgetItem*> selected = files_->selectedItems();
+    emit chosen(selected.isEmpty() ? kDefaultList : selected.first()->text());
+    close();
+}
+
+void WordListChooser::back()
+{
+    emit chosen(kDefaultList);
+    close();
+}
+
+} // namespace screen

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+namespace screen {
+
+// Form4, "Vlastní...": picks one of the player's own word-list files of the current directory.
+class WordListChooser : public QWidget {
+    Q_OBJECT
+public:
+    explicit WordListChooser(QWidget* parent = nullptr);  // lists the current directory at creation
+
+    static inline const QString kDefaultList = QStringLiteral("Jmena.tlv");
+
+signals:
+    // "Vybrat" (the selected name, or "Jmena.tlv") and "Zpět" ("Jmena.tlv"); the chooser then
+    // closes itself. Its window's close button closes it without a word.
+    void chosen(const QString& name);
+
+private:
+    void choose();
+    void back();
+
+    QListWidget* files_ = nullptr;
+};
+
+} // namespace screen
