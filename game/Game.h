@@ -89,6 +89,12 @@ private:
     static std::size_t index(Board board) { return static_cast<std::size_t>(board); }
     void endOfGame(Board board);
     void lose(Board board);
+    // The penalty display for miss count m; true when something changed.
+    bool updateDisplay(int m);
+    // One tick of a running penalty timer; `changed` is set when the display changed.
+    Outcome penaltyStep(Board board, bool& changed);
+    // The topic-panel timer's step; true when a panel was shown.
+    bool showTopicPanels();
 
     PenaltyStyle style_;
     std::u32string text_ = U"Chyba!!";

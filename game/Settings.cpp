@@ -1,0 +1,169 @@
+#include "game/Settings.h"
+
+#include "game/Cp1250.h"
+#include "game/FileLookup.h"
+#include "game/Utf8.h"
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool isLineEnd(char32_t c) { return c == U'\r' || c == U'\n'; }
+
+// Consumes one line end at `i` (CR LF, a lone CR or a lone LF).
+std::size_t skipLineEnd(std::u32string_view text, std::size_t i) {
+    if (i < text.size() && text[i] == U'\r') {
+        ++i;
+        if (i < text.size() && text[i] == U'\n') {
+            ++i;
+        }
+    } else if (i < text.size() && text[i] == U'\n') {
+        ++i;
+    }
+    return i;
+}
+
+// Reads the settings file's bytes; nothing when it cannot be read.
+std::optional<std::string> readAll(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::status(path, ec))) {
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::atomic<unsigned> temporaryCounter{0};
+
+std::string utf8Name(const fs::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
+} // namespace
+
+PenaltyStyle Settings::style() const {
+    return penaltyStyle == U"Klasická" || penaltyStyle == U"klasická" ? PenaltyStyle::Classic
+                                                                       : PenaltyStyle::Indicator;
+}
+
+std::u32string SettingsSwitch::screenMode(std::u32string_view value) {
+    if (value == U"FullScreen") {
+        return U"Window";
+    }
+    if (value == U"Window") {
+        return U"FullScreen";
+    }
+    return std::u32string(value);
+}
+
+std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value) {
+    if (value == U"Klasická") {
+        return U"Ukazatel";
+    }
+    if (value == U"Ukazatel") {
+        return U"Klasická";
+    }
+    return std::u32string(value);
+}
+
+std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::size_t count) {
+    std::vector<std::u32string> result;
+    std::size_t i = 0;
+    while (result.size() < count) {
+        while (i < text.size() && isBlank(text[i])) {
+            ++i;
+        }
+        if (i >= text.size()) {
+            break;  // the end of the text before a field: no further field
+        }
+        if (text[i] == U'"') {
+            const std::size_t close = text.find(U'"', i + 1);
+            const std::size_t stop = close == std::u32string_view::npos ? text.size() : close;
+            result.emplace_back(text.substr(i + 1, stop - i - 1));
+            i = stop == text.size() ? stop : stop + 1;
+            while (i < text.size() && text[i] != U',' && !isLineEnd(text[i])) {
+                ++i;
+            }
+        } else {
+            std::size_t stop = i;
+            while (stop < text.size() && text[stop] != U',' && !isLineEnd(text[stop])) {
+                ++stop;
+            }
+            result.emplace_back(text.substr(i, stop - i));
+            i = stop;
+        }
+        if (i < text.size()) {
+            i = text[i] == U',' ? i + 1 : skipLineEnd(text, i);
+        }
+    }
+    return result;
+}
+
+Settings SettingsFile::read(const fs::path& directory) {
+    Settings settings;
+    const auto bytes = readAll(FileLookup::resolve(directory, kName));
+    if (!bytes) {
+        return settings;
+    }
+    const std::vector<std::u32string> values = fields(Cp1250::decode(*bytes), 3);
+    std::u32string* targets[] = {&settings.screenMode, &settings.music, &settings.penaltyStyle};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        *targets[i] = values[i];
+    }
+    return settings;
+}
+
+std::string SettingsFile::write(const fs::path& directory, const Settings& settings) {
+    std::string bytes;
+    for (const std::u32string* value : {&settings.screenMode, &settings.music, &settings.penaltyStyle}) {
+        auto encoded = Cp1250::encode(*value);
+        if (!encoded) {
+            return "Hodnotu \u201E" + Utf8::encode(*value) + "\u201C nelze zapsat v k\u00F3dov\u00E1n\u00ED Windows-1250.";
+        }
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+
+    const fs::path target = FileLookup::resolve(directory, kName);
+    fs::path temporary = target;
+    temporary += ".tmp" + std::to_string(temporaryCounter.fetch_add(1));
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            return "Nelze vytvo\u0159it do\u010Dasn\u00FD soubor " + utf8Name(temporary) + ".";
+        }
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return "Z\u00E1pis do do\u010Dasn\u00E9ho souboru se nezda\u0159il.";
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return "Soubor " + utf8Name(target) + " nelze ulo\u017Eit: " + ec.message();
+    }
+    return {};
+}
+
+} // namespace game
