@@ -1,0 +1,172 @@
+#include "screens/game/WordListChooser.h"
+
+#include "screens/game/Picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable names in failure messages.
+static void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Each test runs in a directory of its own, which the chooser lists as the current one.
+class WordListChooserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    }
+    void TearDown() override
+    {
+        delete chooser_.data();
+        QDir::setCurrent(previous_);
+    }
+
+    void touch(const QString& name)
+    {
+        QFile file(dir_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("Praha\r\n");
+    }
+
+    void open()
+    {
+        chooser_ = new screen::WordListChooser;
+        chooser_->show();
+        spy_ = std::make_unique<QSignalSpy>(chooser_.data(), &screen::WordListChooser::chosen);
+    }
+
+    QListWidget* list() const { return chooser_->findChild<QListWidget*>("File1"); }
+
+    QStringList listed() const
+    {
+        QStringList names;
+        for (int i = 0; i < list()->count(); ++i)
+            names << list()->item(i)->text();
+        return names;
+    }
+
+    void select(const QString& name)
+    {
+        const QList<QListWidgetItem*> items = list()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(items.first()).center());
+        ASSERT_EQ(list()->selectedItems().value(0), items.first());
+    }
+
+    void click(const char* button) { QTest::mouseClick(chooser_->findChild<QPushButton*>(button), Qt::LeftButton); }
+
+    // What the chooser said before it went, or nothing if it stayed silent.
+    QStringList closedSaying()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(chooser_.isNull()) << "the chooser is still open";
+        QStringList said;
+        for (const QList<QVariant>& call : *spy_)
+            said << call.at(0).toString();
+        return said;
+    }
+
+    QTemporaryDir dir_;
+    QString previous_;
+    QPointer<screen::WordListChooser> chooser_;
+    std::unique_ptr<QSignalSpy> spy_;
+};
+
+TEST_F(WordListChooserTest, IsASizableBlackToolWindowWithItsControls)
+{
+    open();
+    EXPECT_EQ(chooser_->objectName(), "Form4");
+    EXPECT_EQ(chooser_->windowTitle(), QStringLiteral("Vlastní..."));
+    EXPECT_EQ(chooser_->size(), QSize(252, 233));
+    EXPECT_EQ(chooser_->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_FALSE(chooser_->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(chooser_->minimumSize(), chooser_->maximumSize());
+    EXPECT_EQ(chooser_->palette().color(QPalette::Window), QColor(Qt::black));
+
+    EXPECT_EQ(list()->geometry(), QRect(8, 8, 137, 214));
+    EXPECT_EQ(list()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list()->palette().color(QPalette::Text), QColor(Qt::green));
+    EXPECT_EQ(list()->palette().color(QPalette::Base), QColor(Qt::black));
+    EXPECT_EQ(chooser_->findChild<QPushButton*>("Command1")->text(), "Vybrat");
+    EXPECT_EQ(chooser_->findChild<QPushButton*>("Command2")->text(), QStringLiteral("Zpět"));
+    auto* floppy = chooser_->findChild<screen::Picture*>("Image1");
+    ASSERT_NE(floppy, nullptr);
+    EXPECT_EQ(floppy->geometry(), QRect(184, 104, 32, 32));
+    EXPECT_FALSE(floppy->pixmap().isNull());
+}
+
+TEST_F(WordListChooserTest, ListsOnlyVisibleWordListFilesSortedWithoutRegardToCase)
+{
+    for (const char* name : {"b.tlv", "VLASTNI.TLV", "a.Tlv", "notes.txt", "tlv", "b.tlv.bak", ".skryty.tlv"})
+        touch(name);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("x.tlv"));
+    open();
+    EXPECT_EQ(listed(), QStringList({"a.Tlv", "b.tlv", "VLASTNI.TLV"}));
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+}
+
+TEST_F(WordListChooserTest, ClosesTheThreeWaysWithAndWithoutASelection)
+{
+    const QString own = QStringLiteral("Vlastní.tlv");
+    struct {
+        const char* button;  // nullptr: the window's close button
+        bool selected;
+        QStringList said;
+    } const cases[] = {
+        {"Command1", true, {own}},
+        {"Command1", false, {"Jmena.tlv"}},
+        {"Command2", true, {"Jmena.tlv"}},
+        {"Command2", false, {"Jmena.tlv"}},
+        {nullptr, true, {}},
+        {nullptr, false, {}},
+    };
+    touch("Fauna.tlv");
+    touch(own);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.button ? c.button : "close button") + (c.selected ? ", selected" : ""));
+        open();
+        if (c.selected)
+            select(own);
+        if (c.button)
+            click(c.button);
+        else
+            chooser_->close();
+        EXPECT_EQ(closedSaying(), c.said);
+    }
+}
+
+TEST_F(WordListChooserTest, AnEmptyDirectoryListsNothingAndGivesTheNamesFile)
+{
+    open();
+    EXPECT_EQ(list()->count(), 0);
+    click("Command1");
+    EXPECT_EQ(closedSaying(), QStringList{"Jmena.tlv"});
+}
+
+TEST_F(WordListChooserTest, AFileDeletedAfterListingIsStillChosenByName)
+{
+    touch("Hry2.tlv");
+    open();
+    select("Hry2.tlv");
+    ASSERT_TRUE(QFile::remove(dir_.filePath("Hry2.tlv")));
+    click("Command1");
+    EXPECT_EQ(closedSaying(), QStringList{"Hry2.tlv"});
+}
+
+} // namespace
