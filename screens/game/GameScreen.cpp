@@ -1,14 +1,102 @@
 #include "screens/game/GameScreen.h"
 
+#include "game/Console.h"
 #include "game/RandomSource.h"
+#include "screens/game/Console.h"
+#include "screens/game/Footer.h"
+#include "screens/game/GallowsPanel.h"
+#include "screens/game/IndicatorPanel.h"
+#include "screens/game/KeyboardChoicePanel.h"
+#include "screens/game/KeyboardPanel.h"
+#include "screens/game/Look.h"
+#include "screens/game/Maker.h"
+#include "screens/game/PanelLook.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 namespace screen {
 
+namespace {
+
+using game::Board;
+
+QString qt(const std::u32string& text)
+{
+    return QString::fromStdU32String(text);
+}
+
+QString failureMessage(game::NewGameResult result, const QString& file)
+{
+    switch (result) {
+    case game::NewGameResult::FileMissing:
+        return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
+    case game::NewGameResult::FileUnreadable:
+        return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
+    case game::NewGameResult::FileEmpty:
+        return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
+    case game::NewGameResult::Started:
+    case game::NewGameResult::NotAllowed:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
-    : QWidget(parent), game_(style), random_(std::make_unique<game::ClockRandom>())
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      game_(style),
+      random_(std::make_unique<game::ClockRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(Look::px(12000), Look::px(9000));
+    PanelLook::apply(this);
+    // Only moves over the bare window reach this; the console needs them for "Potvrď".
+    setMouseTracking(true);
+
+    // The timers of the game run once after each event that changes something, never idly.
+    settleTimer_ = new QTimer(this);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(0);
+    connect(settleTimer_, &QTimer::timeout, this, &GameScreen::settle);
+
+    // Created from the bottom of the stacking order up: what is made later lies above.
+    buildStorage();
+    Footer::add(this, QStringLiteral("Label1"), Maker::creditLine);
+    keyboards_[0] = std::make_unique<KeyboardPanel>(Board::Simple, this);    // Frame7
+    keyboards_[1] = std::make_unique<KeyboardPanel>(Board::Extended, this);  // Frame4
+    choice_ = std::make_unique<KeyboardChoicePanel>(this);                   // Frame5
+    console_ = new Console(this);                                            // Frame6
+    buildMaskedText();                                                       // Frame1
+    gallows_ = std::make_unique<GallowsPanel>(this);                         // Frame3
+    buildCommandList();                                                      // Frame9
+    indicator_ = std::make_unique<IndicatorPanel>(this);                     // Frame10
+
+    const bool classic = style == game::PenaltyStyle::Classic;
+    gallows_->frame()->setVisible(classic);
+    indicator_->frame()->setVisible(!classic);
+
+    connectKeyboard(Board::Simple);
+    connectKeyboard(Board::Extended);
+    connect(choice_->options(), &QButtonGroup::idClicked, this, [this](int id) {
+        game_.chooseKeyboard(static_cast<Board>(id));
+        changed();
+    });
+    connect(choice_->ok(), &QPushButton::clicked, this, [this] {
+        game_.applyKeyboardChoice();
+        changed();
+    });
+    connect(console_, &Console::confirmed, this, &GameScreen::runCommand);
+
+    render();
+    settleTimer_->start();
 }
 
 GameScreen::~GameScreen() = default;
@@ -21,11 +109,147 @@ const game::Game& GameScreen::game() const
 void GameScreen::setSoubor(const QString& name)
 {
     game_.setSoubor(name.toStdU32String());
+    render();
 }
 
 void GameScreen::setRandomSource(std::unique_ptr<game::RandomSource> random)
 {
     random_ = std::move(random);
+}
+
+void GameScreen::buildStorage()
+{
+    // The game values once lived in these labels; they stay, covered by the panels, so that
+    // every value still has its named place on the window.
+    text_ = Look::label(this, QStringLiteral("text"), QString(), QRect(7920, 5520, 3855, 1335), Look::white,
+                        false);
+    talv2_ = Look::label(this, QStringLiteral("talv2"), QString(), QRect(240, 3600, 3255, 495), Look::white,
+                         false);
+    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255), Look::white,
+                         false);
+}
+
+void GameScreen::buildMaskedText()
+{
+    maskedTextPanel_ = PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
+    talv_ = Look::label(maskedTextPanel_, QStringLiteral("talv"), QString(), QRect(240, 120, 7215, 4575),
+                        Look::white, false);
+    QFont font = Look::font(QStringLiteral("Courier New"), 24, true);
+    font.setStyleHint(QFont::TypeWriter);
+    talv_->setFont(font);
+    talv_->setWordWrap(true);
+}
+
+void GameScreen::buildCommandList()
+{
+    commandList_ = PanelLook::group(this, QStringLiteral("Frame9"), QStringLiteral("Seznam povelů:"),
+                                    QRect(7920, 5160, 3855, 2415));
+    Look::label(commandList_, QStringLiteral("Label9"), QStringLiteral("Keyboard  (volba herní klávesnice)"),
+                QRect(120, 240, 2655, 255), Look::white, false);
+    Look::label(commandList_, QStringLiteral("Label10"), QStringLiteral("Date/Time (zobrazí datum a čas)"),
+                QRect(120, 480, 3495, 255), Look::white);
+    Look::label(commandList_, QStringLiteral("Label11"),
+                QStringLiteral("Datedit (otevře používaný soubor přes notepad)"), QRect(120, 720, 3615, 375),
+                Look::white);
+    Look::label(commandList_, QStringLiteral("Label12"), QStringLiteral("Message (zobrazí hádaný text)"),
+                QRect(120, 960, 3495, 255), Look::white);
+}
+
+void GameScreen::connectKeyboard(Board board)
+{
+    KeyboardPanel& panel = *keyboards_[static_cast<std::size_t>(board)];
+    connect(panel.newGame(), &QPushButton::clicked, this, [this, board] { newGame(board); });
+    connect(panel.endGame(), &QPushButton::clicked, this, [this, board] {
+        game_.endGame(board);
+        changed();
+    });
+    for (std::size_t i = 0; i < panel.keys().size(); ++i) {
+        connect(panel.keys()[i], &QAbstractButton::clicked, this, [this, board, i] {
+            game_.guess(board, i);
+            changed();
+        });
+    }
+    connect(panel.topics(), &QButtonGroup::idClicked, this, [this, board](int topic) {
+        const bool chooser = game_.selectTopic(board, static_cast<std::size_t>(topic));
+        changed();
+        if (chooser)
+            emit chooserRequested();
+    });
+    connect(panel.menu(), &QPushButton::clicked, this, &GameScreen::menuRequested);
+    connect(panel.help(), &QPushButton::clicked, this, &GameScreen::helpRequested);
+    connect(panel.credits(), &QPushButton::clicked, this, &GameScreen::creditsRequested);
+}
+
+void GameScreen::newGame(Board board)
+{
+    const game::NewGameResult result = game_.newGame(board, *random_);
+    changed();
+    if (const QString message = failureMessage(result, qt(game_.soubor())); !message.isEmpty())
+        emit failureReported(message);
+}
+
+void GameScreen::runCommand()
+{
+    switch (game::Console::parse(console_->typed().toStdU32String())) {
+    case game::Command::Keyboard:
+        game_.openKeyboardChoice();
+        changed();
+        break;
+    case game::Command::Datedit:
+        emit editRequested(qt(game_.soubor()));
+        break;
+    case game::Command::Message:
+        emit secretTextBoxRequested(qt(game_.text()));
+        break;
+    case game::Command::DateTime:
+        emit dateTimeBoxRequested();
+        break;
+    case game::Command::Unknown:
+        emit unknownCommandBoxRequested();
+        break;
+    }
+}
+
+void GameScreen::changed()
+{
+    render();
+    settleTimer_->start();
+}
+
+void GameScreen::settle()
+{
+    const game::TickReport report = game_.settle();
+    render();
+    for (const game::Outcome box : report.boxes) {
+        if (box == game::Outcome::Won)
+            emit winBoxRequested();
+        else if (box == game::Outcome::Lost)
+            emit lossBoxRequested();
+    }
+}
+
+void GameScreen::render()
+{
+    talv_->setText(qt(game_.talv()));
+    talv2_->setText(qt(game_.talv2()));
+    text_->setText(qt(game_.text()));
+    cislo_->setText(QString::number(game_.cislo()));
+    const QString soubor = qt(game_.soubor());
+    for (std::size_t i = 0; i < keyboards_.size(); ++i)
+        keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), soubor);
+    console_->frame()->setVisible(game_.consoleVisible());
+    choice_->frame()->setVisible(!game_.consoleVisible());
+    choice_->render(game_.chosenKeyboard());
+    gallows_->render(game_);
+    indicator_->render(game_);
+}
+
+void GameScreen::mouseMoveEvent(QMouseEvent* event)
+{
+    // Moves over a panel or label pass up to here too; only the bare surface counts.
+    if (!childAt(event->position().toPoint()))
+        console_->setConfirmBold(false);
+    QWidget::mouseMoveEvent(event);
 }
 
 } // namespace screen

@@ -4,13 +4,21 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
+
+class QLabel;
+class QTimer;
 
 namespace game { class RandomSource; }
 
 namespace screen {
 
-class GameScreenView;
+class Console;
+class GallowsPanel;
+class IndicatorPanel;
+class KeyboardChoicePanel;
+class KeyboardPanel;
 
 // The window in which a game is played (objectName and caption "Form1"). A thin adapter: it owns
 // the game core by value, forwards every click to it and renders what the core decides.
@@ -37,9 +45,36 @@ signals:
     void unknownCommandBoxRequested();  // anything else, the empty text included
     void failureReported(const QString& message);  // a word list that cannot be played: the frame shows it
 
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
+    void buildStorage();
+    void buildMaskedText();
+    void buildCommandList();
+    void connectKeyboard(game::Board board);
+
+    void newGame(game::Board board);
+    void runCommand();
+    void changed();  // render now, settle the timers right after this event
+    void settle();
+    void render();
+
     game::Game game_;
     std::unique_ptr<game::RandomSource> random_;
+    QTimer* settleTimer_ = nullptr;
+
+    QLabel* talv_ = nullptr;
+    QLabel* talv2_ = nullptr;
+    QLabel* cislo_ = nullptr;
+    QLabel* text_ = nullptr;
+    QWidget* maskedTextPanel_ = nullptr;
+    QWidget* commandList_ = nullptr;
+    std::array<std::unique_ptr<KeyboardPanel>, game::kBoardCount> keyboards_;
+    std::unique_ptr<KeyboardChoicePanel> choice_;
+    Console* console_ = nullptr;
+    std::unique_ptr<GallowsPanel> gallows_;
+    std::unique_ptr<IndicatorPanel> indicator_;
 };
 
 } // namespace screen

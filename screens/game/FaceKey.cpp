@@ -1,0 +1,33 @@
+#include "screens/game/FaceKey.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace screen {
+
+FaceKey::FaceKey(const QString& caption, const QColor& face, QWidget* parent)
+    : QPushButton(caption, parent), face_(face)
+{
+}
+
+void FaceKey::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QBrush faceBrush(face_);
+    qDrawWinButton(&painter, rect(), palette(), isDown(), &faceBrush);
+
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.setPen(palette().color(group, QPalette::ButtonText));
+    painter.setFont(font());
+    // The bevel is two pixels wide; the caption may use everything inside it.
+    const QRect inside = rect().adjusted(2, 2, -2, -2).translated(isDown() ? QPoint(1, 1) : QPoint());
+    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    if (hasFocus()) {
+        QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+}
+
+} // namespace screen

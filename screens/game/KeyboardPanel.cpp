@@ -1,0 +1,172 @@
+#include "screens/game/KeyboardPanel.h"
+
+#include "game/Keyboard.h"
+#include "game/Topics.h"
+#include "screens/game/FaceKey.h"
+#include "screens/game/Look.h"
+#include "screens/game/PanelLook.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace screen {
+
+namespace {
+
+using game::Board;
+
+QString qt(std::u32string_view text)
+{
+    return QString::fromStdU32String(std::u32string(text));
+}
+
+// Both topic panels place their options alike; rows follow game::Topics.
+constexpr std::array<std::array<int, 4>, 10> kTopicPlaces{{
+    {120, 240, 1215, 255},   // Jména
+    {120, 600, 1215, 255},   // Města ČR
+    {1440, 600, 1095, 255},  // Vtipy
+    {1440, 240, 1095, 255},  // Řeky ČR
+    {2640, 240, 1455, 255},  // Počítačové hry
+    {2640, 600, 1695, 255},  // Hudební interpreti
+    {4440, 240, 1695, 255},  // Úryvky
+    {4440, 600, 1695, 255},  // Citáty a výroky
+    {6120, 240, 1215, 195},  // Fauna
+    {6120, 600, 975, 255},   // Vlastní
+}};
+
+struct ButtonPlace {
+    const char* name;
+    int left;
+    int width;
+};
+
+struct ButtonRow {
+    ButtonPlace newGame, endGame, menu, help, credits;
+    int firstTopicOption;
+};
+
+ButtonRow buttonRow(Board board)
+{
+    if (board == Board::Simple)
+        return {{"Command1", 480, 1335}, {"Command2", 1800, 1335}, {"Command4", 3120, 1335},
+                {"Command5", 4440, 1215}, {"Command3", 5640, 1335}, 1};
+    return {{"Command15", 480, 1335}, {"Command14", 1800, 1335}, {"Command13", 3120, 1335},
+            {"Command12", 4440, 1335}, {"Command11", 5760, 1335}, 13};
+}
+
+} // namespace
+
+KeyboardPanel::KeyboardPanel(Board board, QWidget* window) : board_(board)
+{
+    const QRect place(120, 5160, 7695, 3135);
+    if (board == Board::Simple)
+        frame_ = PanelLook::plain(window, QStringLiteral("Frame7"), place);
+    else
+        frame_ = PanelLook::group(window, QStringLiteral("Frame4"),
+                                  QStringLiteral("Rozšířená herní klávesnice"), place);
+    if (board == Board::Simple)
+        addSimpleKeys();
+    else
+        addExtendedKeys();
+    addButtons();
+    addTopics();
+}
+
+void KeyboardPanel::addSimpleKeys()
+{
+    const auto keys = game::Keyboard::keys(Board::Simple);
+    const std::size_t firstRow = game::Keyboard::firstRowLength(Board::Simple);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const bool top = i < firstRow;
+        const int column = static_cast<int>(top ? i : i - firstRow);
+        const int left = (top ? 240 : 1200) + 480 * column;
+        auto* key = PanelLook::button(frame_, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
+                                      qt(std::u32string_view(&keys[i].caption, 1)),
+                                      QRect(left, top ? 240 : 840, 495, 495));
+        key->setEnabled(false);
+        keys_.push_back(key);
+    }
+}
+
+void KeyboardPanel::addExtendedKeys()
+{
+    const auto keys = game::Keyboard::keys(Board::Extended);
+    const std::size_t firstRow = game::Keyboard::firstRowLength(Board::Extended);
+    const QColor systemFace = QApplication::palette().color(QPalette::Button);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const bool top = i < firstRow;
+        const int column = static_cast<int>(top ? i : i - firstRow);
+        const QString name = QString::fromLatin1(keys[i].name.data(), keys[i].name.size());
+        // The "B" key has always had a lighter face than its neighbours.
+        const QColor face = name == QLatin1String("Command40") ? QColor(192, 192, 192) : systemFace;
+        auto* key = new FaceKey(qt(std::u32string_view(&keys[i].caption, 1)), face, frame_);
+        key->setObjectName(name);
+        key->setGeometry(Look::rect(1320 + 240 * column, top ? 360 : 840, 255, 495));
+        PanelLook::systemColours(key);
+        key->setFont(Look::dialogFont());
+        key->setAutoDefault(false);
+        key->setEnabled(false);
+        keys_.push_back(key);
+    }
+}
+
+void KeyboardPanel::addButtons()
+{
+    const ButtonRow row = buttonRow(board_);
+    auto make = [this](const ButtonPlace& place, const char* caption) {
+        return PanelLook::button(frame_, QString::fromLatin1(place.name), QString::fromUtf8(caption),
+                                 QRect(place.left, 1560, place.width, 375));
+    };
+    newGame_ = make(row.newGame, "Nová hra");
+    endGame_ = make(row.endGame, "Konec hry");
+    endGame_->setEnabled(false);
+    menu_ = make(row.menu, "Menu");
+    help_ = make(row.help, "Nápověda");
+    credits_ = make(row.credits, "O programu");
+}
+
+void KeyboardPanel::addTopics()
+{
+    const bool simple = board_ == Board::Simple;
+    topicPanel_ = PanelLook::group(frame_, simple ? QStringLiteral("Frame2") : QStringLiteral("Frame8"),
+                                   QStringLiteral("Témata:"), QRect(120, 2040, 7455, 975));
+    topics_ = new QButtonGroup(topicPanel_);
+    topics_->setExclusive(true);
+    const auto all = game::Topics::all();
+    const int firstOption = buttonRow(board_).firstTopicOption;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto& p = kTopicPlaces[i];
+        auto* option = PanelLook::option(topicPanel_, QStringLiteral("Option%1").arg(firstOption + int(i)),
+                                         qt(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
+        topics_->addButton(option, static_cast<int>(i));
+    }
+    topics_->button(0)->setChecked(true);
+    if (simple) {
+        // Almost all of it lies below the panel's edge: the file name is kept, not shown.
+        soubor_ = Look::label(topicPanel_, QStringLiteral("soubor"), QStringLiteral("jmena.tlv"),
+                              QRect(6480, 960, 855, 255), Look::white);
+    }
+}
+
+void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& soubor)
+{
+    frame_->setVisible(status.panelVisible);
+    topicPanel_->setVisible(status.topicPanelVisible);
+    newGame_->setEnabled(status.newGameEnabled);
+    endGame_->setEnabled(status.endGameEnabled);
+    for (std::size_t i = 0; i < keys_.size() && i < status.keyEnabled.size(); ++i)
+        keys_[i]->setEnabled(status.keyEnabled[i]);
+    if (auto* option = topics_->button(static_cast<int>(status.topic)); option && !option->isChecked())
+        option->setChecked(true);
+    if (soubor_)
+        soubor_->setText(soubor);
+}
+
+} // namespace screen

@@ -1,0 +1,86 @@
+#include "screens/game/PanelLook.h"
+
+#include "screens/game/Look.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace screen {
+
+namespace {
+
+QRect place(const QRect& twips)
+{
+    return Look::rect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+} // namespace
+
+void PanelLook::apply(QWidget* widget)
+{
+    QPalette p = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text})
+        p.setColor(role, Look::white);
+    for (auto role : {QPalette::Window, QPalette::Base})
+        p.setColor(role, Look::black);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+    widget->setFont(Look::dialogFont());
+}
+
+void PanelLook::systemColours(QWidget* widget)
+{
+    const QPalette system = QApplication::palette(widget);
+    QPalette p = widget->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (auto role : {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText,
+                          QPalette::Text, QPalette::Base})
+            p.setColor(group, role, system.color(group, role));
+    widget->setPalette(p);
+}
+
+QWidget* PanelLook::plain(QWidget* parent, const QString& name, const QRect& twips)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place(twips));
+    apply(panel);
+    return panel;
+}
+
+QGroupBox* PanelLook::group(QWidget* parent, const QString& name, const QString& caption,
+                            const QRect& twips)
+{
+    auto* panel = new QGroupBox(caption, parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place(twips));
+    apply(panel);
+    return panel;
+}
+
+QRadioButton* PanelLook::option(QWidget* parent, const QString& name, const QString& caption,
+                                const QRect& twips)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setGeometry(place(twips));
+    apply(option);
+    return option;
+}
+
+QPushButton* PanelLook::button(QWidget* parent, const QString& name, const QString& caption,
+                               const QRect& twips)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place(twips));
+    systemColours(button);
+    button->setFont(Look::dialogFont());
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace screen
