@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace frame {
+
+// The one facility that starts outside programs, and the one place that knows how each use maps
+// onto the system it runs on. A command is a program with its arguments, each argument passed as
+// it stands, or an address for the desktop's opener; no command ever goes through a shell.
+class Launcher {
+public:
+    struct Command {
+        QString program;  // empty: `url` is opened by the desktop's opener instead
+        QStringList arguments;
+        QUrl url;
+
+        bool operator==(const Command&) const = default;
+    };
+
+    virtual ~Launcher() = default;
+
+    // Returns the reason when the program could not be started, an empty text once it runs.
+    virtual QString start(const Command& command) = 0;
+
+    // "Nápověda": the help program.
+    static Command help();
+    // "Portál": the browser with the portal's address.
+    static Command portal();
+    // "Datedit": the editor with a word-list file of the current directory.
+    static Command edit(const QString& file);
+    // The credits screen's questionnaire, written to `path`, in the editor.
+    static Command questionnaire(const QString& path);
+    // Where the questionnaire is written: the root of drive C: where drives have letters, the
+    // user's home folder elsewhere.
+    static QString questionnairePath();
+};
+
+} // namespace frame

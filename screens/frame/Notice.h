@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QMessageBox;
+
+namespace frame {
+
+// The system's message box: caption "Talvenka", no icon, one "OK" button. It opens without
+// blocking the caller, and deletes itself once the player has closed it.
+class Notice {
+public:
+    static inline const QString kName = QStringLiteral("Notice");
+
+    static QMessageBox* show(const QString& text);
+};
+
+} // namespace frame
