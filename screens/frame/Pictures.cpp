@@ -1,0 +1,57 @@
+#include "screens/frame/Pictures.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QSvgRenderer>
+
+static void initFramePictures()
+{
+    Q_INIT_RESOURCE(framepictures);
+}
+
+namespace frame {
+
+namespace {
+
+constexpr int kPointerSize = 32;
+
+QPixmap render(const QString& resource, int size)
+{
+    Pictures::ensureLoaded();
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer svg(resource);
+    QPainter painter(&pixmap);
+    svg.render(&painter);
+    return pixmap;
+}
+
+} // namespace
+
+void Pictures::ensureLoaded()
+{
+    static const bool loaded = (initFramePictures(), true);
+    (void)loaded;
+}
+
+QIcon Pictures::menuIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(render(kMenuIcon, size));
+    return icon;
+}
+
+QCursor Pictures::hiddenCursor()
+{
+    QPixmap clear(kPointerSize, kPointerSize);
+    clear.fill(Qt::transparent);
+    return QCursor(clear, kPointerSize / 2, kPointerSize / 2);
+}
+
+QCursor Pictures::crossCursor()
+{
+    return QCursor(render(kCrossCursor, kPointerSize), kPointerSize / 2, kPointerSize / 2);
+}
+
+} // namespace frame

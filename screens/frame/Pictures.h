@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QString>
+
+namespace frame {
+
+// The frame's drawn pictures that are not placed as controls: the menu's window icon and the two
+// mouse pointers. Every user of the frame's pictures registers them through `ensureLoaded`.
+class Pictures {
+public:
+    static inline const QString kTitle = QStringLiteral(":/frame/title.svg");
+    static inline const QString kSettingsTitle = QStringLiteral(":/frame/settings-title.svg");
+    static inline const QString kCreditsBackground = QStringLiteral(":/frame/credits-background.svg");
+    static inline const QString kPortrait = QStringLiteral(":/frame/portrait.svg");
+    static inline const QString kMenuIcon = QStringLiteral(":/frame/menu-icon.svg");
+    static inline const QString kWarning = QStringLiteral(":/frame/warning.svg");
+    static inline const QString kCrossCursor = QStringLiteral(":/frame/cross-cursor.svg");
+
+    // The pictures are built into a static library, whose resources register only on request.
+    static void ensureLoaded();
+
+    static QIcon menuIcon();
+    // Over the keyboard-driven screens the pointer is there but cannot be seen.
+    static QCursor hiddenCursor();
+    // A red circle with a white cross, its hot spot in the middle.
+    static QCursor crossCursor();
+};
+
+} // namespace frame
