@@ -1,0 +1,299 @@
+#include "screens/frame/Navigator.h"
+
+#include "game/Settings.h"
+#include "screens/frame/CreditsScreen.h"
+#include "screens/frame/MainMenu.h"
+#include "screens/frame/Notice.h"
+#include "screens/frame/Questionnaire.h"
+#include "screens/frame/SettingsScreen.h"
+#include "screens/game/DateTimeBox.h"
+#include "screens/game/GameScreen.h"
+#include "screens/game/LossBox.h"
+#include "screens/game/Maker.h"
+#include "screens/game/SecretTextBox.h"
+#include "screens/game/UnknownCommandBox.h"
+#include "screens/game/WinBox.h"
+#include "screens/game/WordListChooser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace frame {
+
+namespace {
+
+const QString kHelpFailure =
+    QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.");
+const QString kPortalFailure =
+    QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.");
+
+game::Settings readSettings()
+{
+    return game::SettingsFile::read(std::filesystem::current_path());
+}
+
+QString settingsPath()
+{
+    return QDir::toNativeSeparators(
+        QDir::current().absoluteFilePath(QString::fromStdU32String(std::u32string(game::SettingsFile::kName))));
+}
+
+// The full-screen screens have neither border nor task-bar button, except the menu, which the
+// player finds in the task bar under its caption and icon. Tool windows keep no task-bar button,
+// so they must be told that closing the last of them ends the program.
+void makeFullScreen(QWidget* window, bool taskBarButton)
+{
+    window->setWindowFlags((taskBarButton ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint);
+    window->setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+void centre(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
+
+Navigator::Navigator(std::unique_ptr<Launcher> launcher, QObject* parent)
+    : QObject(parent), launcher_(std::move(launcher)), questionnairePath_(Launcher::questionnairePath())
+{
+}
+
+Navigator::~Navigator()
+{
+    for (QPointer<QWidget>& window : windows_)
+        delete window.data();
+}
+
+QWidget* Navigator::window(Screen screen) const
+{
+    return windows_[static_cast<std::size_t>(screen)].data();
+}
+
+void Navigator::show(Screen screen)
+{
+    // A win box never stands beside the loss box: the loss box would close it within one tick.
+    if (screen == Screen::Win && window(Screen::Loss))
+        return;
+    QWidget* w = touch(screen);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
+    order_.push_back(screen);
+}
+
+void Navigator::close(Screen screen)
+{
+    QPointer<QWidget>& s = slot(screen);
+    if (!s)
+        return;
+    QWidget* w = s.data();
+    s = nullptr;
+    order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
+    // The screen may be closing itself from one of its own handlers, which goes on to its end.
+    w->close();
+    w->deleteLater();
+    activateTopmost();
+}
+
+void Navigator::activateTopmost()
+{
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        QWidget* w = window(*it);
+        if (w && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    }
+}
+
+screen::GameScreen* Navigator::touchGameScreen()
+{
+    return static_cast<screen::GameScreen*>(touch(Screen::Game));
+}
+
+QWidget* Navigator::touch(Screen screen)
+{
+    QPointer<QWidget>& s = slot(screen);
+    if (!s) {
+        s = create(screen);
+        centre(s);
+    }
+    return s;
+}
+
+QWidget* Navigator::create(Screen screen)
+{
+    switch (screen) {
+    case Screen::Game: return createGameScreen();
+    case Screen::Menu: return createMenu();
+    case Screen::Settings: return createSettings();
+    case Screen::Chooser: return createChooser();
+    case Screen::Credits: return createCredits();
+    case Screen::UnknownCommand: return new screen::UnknownCommandBox;
+    case Screen::DateTime: return new screen::DateTimeBox;
+    case Screen::Win: return new screen::WinBox;
+    case Screen::Loss:
+        close(Screen::Win);
+        return new screen::LossBox;
+    case Screen::SecretText: {
+        const QString text = secretText_ ? *secretText_
+                                         : QString::fromStdU32String(touchGameScreen()->game().text());
+        return new screen::SecretTextBox(text);
+    }
+    }
+    return nullptr;
+}
+
+QWidget* Navigator::createGameScreen()
+{
+    auto* game = new screen::GameScreen(readSettings().style());
+    makeFullScreen(game, false);
+    connect(game, &screen::GameScreen::menuRequested, this, [this] {
+        show(Screen::Menu);
+        close(Screen::Game);
+    });
+    connect(game, &screen::GameScreen::creditsRequested, this, [this] { show(Screen::Credits); });
+    connect(game, &screen::GameScreen::helpRequested, this, [this] { launch(Launcher::help(), kHelpFailure, false); });
+    connect(game, &screen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
+    connect(game, &screen::GameScreen::editRequested, this, [this](const QString& file) {
+        // The game goes on whether or not the editor starts.
+        launch(Launcher::edit(file),
+               QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
+    });
+    connect(game, &screen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
+    connect(game, &screen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
+    connect(game, &screen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
+    connect(game, &screen::GameScreen::dateTimeBoxRequested, this, [this] { show(Screen::DateTime); });
+    connect(game, &screen::GameScreen::unknownCommandBoxRequested, this, [this] { show(Screen::UnknownCommand); });
+    connect(game, &screen::GameScreen::failureReported, this, [](const QString& message) { Notice::show(message); });
+    return game;
+}
+
+QWidget* Navigator::createMenu()
+{
+    // The screen mode is read once a run, when the menu is made: a mode saved later waits for
+    // the next run.
+    auto* menu = new MainMenu(readSettings().windowMode());
+    makeFullScreen(menu, true);
+    connect(menu, &MainMenu::playRequested, this, [this] { show(Screen::Game); });
+    connect(menu, &MainMenu::settingsRequested, this, [this] { show(Screen::Settings); });
+    connect(menu, &MainMenu::portalRequested, this, [this] { launch(Launcher::portal(), kPortalFailure, false); });
+    connect(menu, &MainMenu::creditsRequested, this, [this] { show(Screen::Credits); });
+    connect(menu, &MainMenu::endRequested, this, &Navigator::endSystem);
+    return menu;
+}
+
+QWidget* Navigator::createSettings()
+{
+    // A file that is missing or short leaves the design value in each field it lacks, so the
+    // screen always opens.
+    auto* settings = new SettingsScreen(readSettings());
+    makeFullScreen(settings, false);
+    connect(settings, &SettingsScreen::saveRequested, this, &Navigator::saveSettings);
+    connect(settings, &SettingsScreen::backRequested, this, &Navigator::backFromSettings);
+    return settings;
+}
+
+QWidget* Navigator::createCredits()
+{
+    auto* credits = new CreditsScreen;
+    makeFullScreen(credits, false);
+    connect(credits, &CreditsScreen::okClicked, this, [this] { close(Screen::Credits); });
+    connect(credits, &CreditsScreen::questionnaireRequested, this, &Navigator::writeQuestionnaire);
+    return credits;
+}
+
+QWidget* Navigator::createChooser()
+{
+    auto* chooser = new screen::WordListChooser;
+    // The chooser may outlive the game screen; its choice then waits in a new, hidden one.
+    connect(chooser, &screen::WordListChooser::chosen, this,
+            [this](const QString& name) { touchGameScreen()->setSoubor(name); });
+    return chooser;
+}
+
+void Navigator::showSecretText(const QString& text)
+{
+    secretText_ = text;
+    show(Screen::SecretText);
+    secretText_.reset();
+}
+
+void Navigator::saveSettings(const game::Settings& values)
+{
+    const std::string reason = game::SettingsFile::write(std::filesystem::current_path(), values);
+    // A failed save loses nothing: the values stay on the screen for another try.
+    if (!reason.empty())
+        Notice::show(QStringLiteral("Nastavení se nepodařilo uložit do souboru %1.\n%2")
+                         .arg(settingsPath(), QString::fromStdString(reason)));
+}
+
+void Navigator::backFromSettings()
+{
+    show(Screen::Menu);
+    close(Screen::Settings);
+    // A fresh settings screen waits hidden, holding the file as it is now, so the next visit
+    // shows what was saved and none of the dropped changes.
+    touch(Screen::Settings);
+}
+
+void Navigator::writeQuestionnaire()
+{
+    const QString path = questionnairePath_;
+    const QString shown = QDir::toNativeSeparators(path);
+    QMessageBox* notice = Notice::show(QStringLiteral("Dotazník bude uložen do ") + shown);
+    connect(notice, &QMessageBox::finished, this, [this, path, shown] {
+        if (ending_)
+            return;
+        const std::string reason =
+            Questionnaire::write(std::filesystem::path(path.toStdU32String()), screen::Maker::contact.toStdU32String());
+        if (!reason.empty()) {
+            Notice::show(QStringLiteral("Dotazník se nepodařilo uložit do souboru %1.\n%2")
+                             .arg(shown, QString::fromStdString(reason)));
+            return;
+        }
+        launch(Launcher::questionnaire(path),
+               QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
+    });
+}
+
+void Navigator::launch(const Launcher::Command& command, const QString& failure, bool withReason)
+{
+    const QString reason = launcher_->start(command);
+    if (reason.isEmpty())
+        return;
+    Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
+}
+
+void Navigator::endSystem()
+{
+    ending_ = true;
+    for (QPointer<QWidget>& s : windows_) {
+        if (QWidget* w = s.data()) {
+            s = nullptr;
+            w->close();
+            w->deleteLater();
+        }
+    }
+    order_.clear();
+    // Message boxes of the frame and any other stray window go too; started programs run on.
+    QApplication::closeAllWindows();
+    emit systemEnded();
+    QCoreApplication::quit();
+}
+
+} // namespace frame

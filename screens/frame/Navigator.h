@@ -1,0 +1,73 @@
+#pragma once
+
+#include "screens/frame/Launcher.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace game { struct Settings; }
+namespace screen { class GameScreen; }
+
+namespace frame {
+
+// Owns the ten screens of the game and is the one place that creates, shows and closes them,
+// wires their requests to each other and to the launcher, and ends the system.
+// A screen is closed (no window), open and hidden, or open and shown. Touching a closed screen
+// creates it hidden, with its load step; showing creates it when needed, then brings it to the
+// front. Everything is modeless.
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    enum class Screen { Game, Menu, Settings, Chooser, Credits, UnknownCommand, DateTime, Win, Loss, SecretText };
+
+    explicit Navigator(std::unique_ptr<Launcher> launcher, QObject* parent = nullptr);
+    ~Navigator() override;
+
+    void show(Screen screen);
+    void close(Screen screen);
+    QWidget* window(Screen screen) const;  // nullptr while the screen is closed
+    screen::GameScreen* touchGameScreen();
+    void endSystem();
+
+    // Where the credits screen writes its questionnaire.
+    void setQuestionnairePath(const QString& path) { questionnairePath_ = path; }
+    QString questionnairePath() const { return questionnairePath_; }
+
+signals:
+    void systemEnded();
+
+private:
+    QWidget* touch(Screen screen);
+    QWidget* create(Screen screen);
+    QWidget* createGameScreen();
+    QWidget* createMenu();
+    QWidget* createSettings();
+    QWidget* createCredits();
+    QWidget* createChooser();
+    void showSecretText(const QString& text);
+    void backFromSettings();
+    void saveSettings(const game::Settings& values);
+    void writeQuestionnaire();
+    // Starts a command; when it fails, the player reads `failure`, followed by the reason if
+    // `withReason` is set.
+    void launch(const Launcher::Command& command, const QString& failure, bool withReason);
+    void activateTopmost();
+
+    QPointer<QWidget>& slot(Screen screen) { return windows_[static_cast<std::size_t>(screen)]; }
+
+    std::unique_ptr<Launcher> launcher_;
+    std::array<QPointer<QWidget>, 10> windows_;
+    std::vector<Screen> order_;  // shown screens, the front one last
+    std::optional<QString> secretText_;
+    QString questionnairePath_;
+    bool ending_ = false;
+};
+
+} // namespace frame

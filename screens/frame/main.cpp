@@ -1,0 +1,18 @@
+#include "screens/frame/Navigator.h"
+#include "screens/frame/SystemLauncher.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvenka"));
+    // The game ends by "Konec" on the menu, or when the player has closed every window.
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    frame::Navigator navigator(std::make_unique<frame::SystemLauncher>());
+    navigator.show(frame::Navigator::Screen::Game);
+    return app.exec();
+}
