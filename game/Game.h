@@ -35,6 +35,8 @@ struct KeyboardStatus {
     bool winPollRunning = true;
     bool penaltyTimerRunning = true;
     std::size_t topic = 0;         // selected option of the topic panel, Topics::all() index
+
+    bool operator==(const KeyboardStatus&) const = default;
 };
 
 // What the game screen's ticks asked for, in the order they asked.
@@ -84,6 +86,8 @@ public:
     void tickTopicPanels();
     // Ticks every running timer in a fixed order until a whole round changes nothing.
     TickReport settle();
+
+    bool operator==(const Game&) const = default;
 
 private:
     static std::size_t index(Board board) { return static_cast<std::size_t>(board); }

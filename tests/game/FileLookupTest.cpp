@@ -1,0 +1,68 @@
+#include "game/FileLookup.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using game::FileLookup;
+
+TEST(FileLookup, FoldsLatinLetters) {
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'A', U'a'}, {U'Z', U'z'}, {U'a', U'a'}, {U'@', U'@'}, {U'[', U'['},
+        {U'Á', U'á'}, {U'Í', U'í'}, {U'Ý', U'ý'}, {U'Ö', U'ö'}, {U'×', U'×'}, {U'ß', U'ß'},
+        {U'Č', U'č'}, {U'Ď', U'ď'}, {U'Ě', U'ě'}, {U'Ň', U'ň'}, {U'Ř', U'ř'}, {U'Š', U'š'},
+        {U'Ť', U'ť'}, {U'Ů', U'ů'}, {U'Ž', U'ž'}, {U'Ĺ', U'ĺ'}, {U'Ľ', U'ľ'}, {U'Ł', U'ł'},
+        {U'Ő', U'ő'}, {U'Ÿ', U'ÿ'}, {U'ſ', U's'}, {U'č', U'č'}, {U'ĸ', U'ĸ'}, {U'ŉ', U'ŉ'},
+        {U'Ж', U'Ж'},
+    };
+    for (const auto& [c, folded] : cases) {
+        EXPECT_EQ(FileLookup::fold(c), folded) << std::hex << unsigned(c);
+    }
+    EXPECT_TRUE(FileLookup::equalIgnoringCase(U"ZVÍŘATA.TLV", U"Zvířata.tlv"));
+    EXPECT_FALSE(FileLookup::equalIgnoringCase(U"Zvirata.tlv", U"Zvířata.tlv"));
+    EXPECT_FALSE(FileLookup::equalIgnoringCase(U"jmena.tlv", U"jmena.tlv "));
+}
+
+TEST(FileLookup, ResolvesNamesWithoutRegardToCase) {
+    test::TempDir dir;
+    dir.write("Zvířata.tlv", "");
+    dir.write("JMENA.tlv", "");
+    dir.write("jmena.TLV", "");
+    const auto& d = dir.path();
+    EXPECT_EQ(FileLookup::resolve(d, U"ZVÍŘATA.TLV"), d / u8"Zvířata.tlv");
+    EXPECT_EQ(FileLookup::resolve(d, U"jmena.TLV"), d / "jmena.TLV");  // an exact match wins
+    EXPECT_EQ(FileLookup::resolve(d, U"Jmena.tlv"), d / "JMENA.tlv");  // else the first in name order
+    EXPECT_EQ(FileLookup::resolve(d, U"Nový.tlv"), d / u8"Nový.tlv");
+    EXPECT_EQ(FileLookup::resolve(d / "missing", U"a.tlv"), d / "missing" / "a.tlv");
+}
+
+TEST(FileLookup, ListsWordListsAsTheChooserShowsThem) {
+    test::TempDir dir;
+    for (const char* name : {"vlastni.tlv", "VLASTNI2.TLV", "Zvířata.tlv", "Áčko.tlv", "b.Tlv", "poznamky.txt",
+                             "tlv", "x.tlv.bak", ".skryty.tlv", "\xE1\xE8.tlv"}) {
+        dir.write(name, "");
+    }
+    std::filesystem::create_directory(dir.path() / "slozka.tlv");
+    const std::string longName = std::string(251, 'd') + ".tlv";
+    dir.write(longName, "");
+    const std::vector<std::u32string> expected = {
+        U"b.Tlv", std::u32string(251, U'd') + U".tlv", U"vlastni.tlv", U"VLASTNI2.TLV", U"Zvířata.tlv", U"Áčko.tlv",
+    };
+    EXPECT_EQ(FileLookup::listWordLists(dir.path()), expected);
+}
+
+TEST(FileLookup, DirectoryThatCannotBeReadListsNothing) {
+    test::TempDir dir;
+    EXPECT_TRUE(FileLookup::listWordLists(dir.path() / "missing").empty());
+    const auto file = dir.write("a.tlv", "");
+    EXPECT_TRUE(FileLookup::listWordLists(file).empty());
+    const auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    dir.write("locked/b.tlv", "");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const auto listed = FileLookup::listWordLists(locked);  // root may still read it: no crash is the point
+    EXPECT_TRUE(listed.empty() || listed == std::vector<std::u32string>{U"b.tlv"});
+}

@@ -1,0 +1,207 @@
+#include "game/RandomSource.h"
+#include "game/WordListFile.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#endif
+
+using game::DrawError;
+using game::WordListFile;
+
+namespace {
+
+class FixedRandom : public game::RandomSource {
+public:
+    explicit FixedRandom(double r) : r_(r) {}
+    double next() override { return r_; }
+
+private:
+    double r_;
+};
+
+// The line rules in their plainest form, to hold the streaming passes against.
+std::vector<std::string> splitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::string current;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            lines.push_back(current);
+            current.clear();
+            open = false;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            current.push_back(bytes[i]);
+            open = true;
+        }
+    }
+    if (open) {
+        lines.push_back(current);
+    }
+    return lines;
+}
+
+std::u32string widen(const std::string& ascii) {
+    return std::u32string(ascii.begin(), ascii.end());
+}
+
+class WordListFileTest : public ::testing::Test {
+protected:
+    WordListFile file(std::string_view bytes) { return WordListFile(dir_.write("list.tlv", bytes)); }
+    test::TempDir dir_;
+};
+
+} // namespace
+
+TEST_F(WordListFileTest, LineRules) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"Jan", {"Jan"}},
+        {"Jan\r\n", {"Jan"}},
+        {"Jan\r\nEva", {"Jan", "Eva"}},
+        {"Jan\r\n\r\n", {"Jan", ""}},
+        {"\r\n", {""}},
+        {"\r\n\r\n\r\n", {"", "", ""}},
+        {"Jan\nEva\n", {"Jan\nEva\n"}},
+        {"Jan\rEva", {"Jan", "Eva"}},
+        {"Jan\r\r\nEva", {"Jan", "", "Eva"}},
+        {"\n\r", {"\n"}},
+        {"\r\n\n", {"", "\n"}},
+        {"  mezery  \r\n", {"  mezery  "}},
+        {std::string("a\0b\r\n\x81\x98", 7), {std::string("a\0b", 3), "\x81\x98"}},
+    };
+    for (const Case& c : cases) {
+        const WordListFile f = file(c.bytes);
+        EXPECT_EQ(f.countLines(), c.lines.size()) << testing::PrintToString(c.bytes);
+        for (std::size_t k = 0; k < c.lines.size(); ++k) {
+            std::u32string expected;
+            for (unsigned char b : c.lines[k]) {
+                expected.push_back(b);  // these bytes decode to the same code points
+            }
+            EXPECT_EQ(f.readLine(k + 1), expected) << testing::PrintToString(c.bytes) << " line " << k + 1;
+        }
+    }
+}
+
+TEST_F(WordListFileTest, DecodesWindows1250) {
+    const WordListFile f = file("Zv\xED\xF8" "ata\r\n\x8A\x9D" "astn\xFD");
+    EXPECT_EQ(f.readLine(1), U"Zvířata");
+    EXPECT_EQ(f.readLine(2), U"Šťastný");
+}
+
+// Line ends that straddle the passes' chunk boundaries, compared with the plain splitter.
+TEST_F(WordListFileTest, ChunkBoundariesDoNotChangeTheLines) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        std::string bytes;
+        const std::size_t size = 64 * 1024 * (1 + round % 3) + (round < 3 ? -1 : 1) * (round % 2);
+        std::uniform_int_distribution<int> pick(0, 9);
+        while (bytes.size() < size) {
+            const int p = pick(random);
+            bytes.push_back(p == 0 ? '\r' : p == 1 ? '\n' : static_cast<char>('a' + p));
+        }
+        // a CR LF cut exactly at the first boundary
+        bytes[64 * 1024 - 1] = '\r';
+        if (bytes.size() > 64 * 1024) {
+            bytes[64 * 1024] = '\n';
+        }
+        const auto lines = splitLines(bytes);
+        const WordListFile f = file(bytes);
+        ASSERT_EQ(f.countLines(), lines.size()) << round;
+        for (std::size_t k = 0; k < lines.size(); k += 1 + k % 37) {
+            ASSERT_EQ(f.readLine(k + 1), widen(lines[k])) << "round " << round << " line " << k + 1;
+        }
+        EXPECT_EQ(f.readLine(lines.size()), widen(lines.back()));
+    }
+}
+
+TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne) {
+    const WordListFile f = file("1\r\n2\r\n3\r\n4\r\n");
+    const std::pair<double, std::u32string> cases[] = {
+        {0.0, U"1"}, {0.2499, U"1"}, {0.25, U"2"}, {0.5, U"3"}, {0.9999999999999999, U"4"},
+        {1.0, U"4"},  // a generator that breaks its promise still lands on the last line
+    };
+    for (const auto& [r, line] : cases) {
+        FixedRandom random(r);
+        const auto drawn = f.draw(random);
+        EXPECT_EQ(drawn.error, DrawError::None);
+        EXPECT_EQ(drawn.line, line) << r;
+    }
+}
+
+TEST_F(WordListFileTest, DrawOfABadFileSaysWhy) {
+    FixedRandom random(0.5);
+    EXPECT_EQ(file("").draw(random).error, DrawError::NoLines);
+    EXPECT_EQ(WordListFile(dir_.path() / "chybi.tlv").draw(random).error, DrawError::Missing);
+
+    std::filesystem::create_directory(dir_.path() / "slozka.tlv");
+    const WordListFile directory(dir_.path() / "slozka.tlv");
+    EXPECT_EQ(directory.countLines(), std::nullopt);
+    EXPECT_EQ(directory.readLine(1), std::nullopt);
+    EXPECT_EQ(directory.draw(random).error, DrawError::Unreadable);
+
+    const auto empty = file("\r\n\r\n").draw(random);
+    EXPECT_EQ(empty.error, DrawError::None);  // a file of line ends has that many empty lines
+    EXPECT_EQ(empty.line, U"");
+}
+
+TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable) {
+    const auto path = dir_.write("tajne.tlv", "Jan\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+#if __has_include(<unistd.h>)
+    if (::access(path.c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "this user can read the file whatever its permissions";
+    }
+#endif
+    FixedRandom random(0.0);
+    EXPECT_EQ(WordListFile(path).countLines(), std::nullopt);
+    EXPECT_EQ(WordListFile(path).draw(random).error, DrawError::Unreadable);
+}
+
+TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead) {
+    const auto path = dir_.write("list.tlv", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+    const WordListFile f(path);
+    ASSERT_EQ(f.countLines(), 5u);
+    dir_.write("list.tlv", "1\r\n2\r\n3\r\n");
+    EXPECT_EQ(f.readLine(5), U"3");
+    dir_.write("list.tlv", "1\r\n2\r\nlast without end");
+    EXPECT_EQ(f.readLine(5), U"last without end");
+    dir_.write("list.tlv", "");
+    EXPECT_EQ(f.readLine(5), U"");
+}
+
+TEST_F(WordListFileTest, HugeSingleLine) {
+    std::string bytes(50 * 1024 * 1024, 'x');
+    bytes[123] = '\n';
+    bytes.back() = '\xE1';
+    const WordListFile f = file(bytes);
+    EXPECT_EQ(f.countLines(), 1u);
+    const auto line = f.readLine(1);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->size(), bytes.size());
+    EXPECT_EQ((*line)[123], U'\n');
+    EXPECT_EQ(line->back(), U'á');
+}
+
+TEST_F(WordListFileTest, FoundInTheCurrentDirectoryWithoutRegardToCase) {
+    dir_.write("Zvířata.tlv", "Li\x9Aka\r\n");
+    test::InDirectory here(dir_.path());
+    FixedRandom random(0.0);
+    const auto drawn = WordListFile::inCurrentDirectory(U"ZVÍŘATA.TLV").draw(random);
+    EXPECT_EQ(drawn.error, DrawError::None);
+    EXPECT_EQ(drawn.line, U"Liška");
+}
