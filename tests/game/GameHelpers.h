@@ -1,0 +1,64 @@
+#pragma once
+
+#include "game/Game.h"
+#include "game/Keyboard.h"
+#include "game/RandomSource.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace test {
+
+class FixedRandom : public game::RandomSource {
+public:
+    explicit FixedRandom(double r) : r_(r) {}
+    double next() override { return r_; }
+
+private:
+    double r_;
+};
+
+// The index of the key with this caption.
+inline std::size_t key(game::Board board, char32_t caption) {
+    const auto keys = game::Keyboard::keys(board);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].caption == caption) {
+            return i;
+        }
+    }
+    ADD_FAILURE() << "no key " << static_cast<unsigned>(caption);
+    return keys.size();
+}
+
+inline void guessAll(game::Game& g, game::Board board, std::u32string_view captions) {
+    for (char32_t c : captions) {
+        g.guess(board, key(board, c));
+    }
+}
+
+// Clicks the keys one by one, letting the timers settle after each click as the screen does.
+inline std::vector<game::Outcome> playAll(game::Game& g, game::Board board, std::u32string_view captions) {
+    std::vector<game::Outcome> boxes;
+    for (char32_t c : captions) {
+        g.guess(board, key(board, c));
+        for (game::Outcome o : g.settle().boxes) {
+            boxes.push_back(o);
+        }
+    }
+    return boxes;
+}
+
+inline game::Board other(game::Board board) {
+    return board == game::Board::Simple ? game::Board::Extended : game::Board::Simple;
+}
+
+// Ends a first game on the board, so that its timers no longer run beside the next game.
+inline void quiet(game::Game& g, game::Board board) {
+    g.begin(board, U"x");
+    g.endGame(board);
+}
+
+} // namespace test

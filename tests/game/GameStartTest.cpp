@@ -1,0 +1,147 @@
+#include "game/Game.h"
+#include "game/Topics.h"
+
+#include "GameHelpers.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+using game::Board;
+using game::Game;
+using game::KeyboardState;
+using game::NewGameResult;
+using game::PenaltyStyle;
+using game::Piece;
+
+TEST(GameStart, LoadedScreenState) {
+    const Game g(PenaltyStyle::Classic);
+    EXPECT_EQ(g.style(), PenaltyStyle::Classic);
+    EXPECT_EQ(Game().style(), PenaltyStyle::Indicator);
+    EXPECT_EQ(g.text(), U"Chyba!!");
+    EXPECT_EQ(g.talv(), U"");
+    EXPECT_EQ(g.talv2(), U"");
+    EXPECT_EQ(g.cislo(), 0);
+    EXPECT_EQ(g.soubor(), U"jmena.tlv");
+    EXPECT_TRUE(g.consoleVisible());
+    EXPECT_EQ(g.chosenKeyboard(), Board::Simple);
+    for (Board board : {Board::Simple, Board::Extended}) {
+        const auto& k = g.keyboard(board);
+        EXPECT_EQ(k.state, KeyboardState::Idle);
+        EXPECT_TRUE(k.newGameEnabled);
+        EXPECT_FALSE(k.endGameEnabled);
+        EXPECT_EQ(k.keyEnabled, std::vector<bool>(game::Keyboard::keys(board).size(), false));
+        EXPECT_TRUE(k.topicPanelVisible);
+        EXPECT_TRUE(k.panelVisible);
+        EXPECT_TRUE(k.winPollRunning);
+        EXPECT_TRUE(k.penaltyTimerRunning);
+        EXPECT_EQ(k.topic, 0u);
+    }
+    for (std::size_t row = 0; row < game::kBarCount; ++row) {
+        EXPECT_FALSE(g.barVisible(row));
+    }
+    for (std::size_t p = 0; p < game::kPieceCount; ++p) {
+        EXPECT_FALSE(g.pieceVisible(static_cast<Piece>(p)));
+    }
+}
+
+TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard) {
+    Game g(PenaltyStyle::Classic);
+    test::quiet(g, Board::Simple);
+    Game lost = g;
+    lost.begin(Board::Extended, U"ab");
+    test::guessAll(lost, Board::Extended, U"CDFGHIJKLMN");
+    lost.settle();
+    ASSERT_EQ(lost.keyboard(Board::Extended).state, KeyboardState::Lost);
+    ASSERT_TRUE(lost.pieceVisible(Piece::o12));
+
+    const auto simpleBefore = lost.keyboard(Board::Simple);
+    lost.begin(Board::Extended, U"Města ČR, 2000!");
+    const auto& k = lost.keyboard(Board::Extended);
+    EXPECT_EQ(k.state, KeyboardState::Playing);
+    EXPECT_FALSE(k.newGameEnabled);
+    EXPECT_TRUE(k.endGameEnabled);
+    EXPECT_FALSE(k.topicPanelVisible);
+    EXPECT_TRUE(k.winPollRunning);
+    EXPECT_TRUE(k.penaltyTimerRunning);
+    EXPECT_EQ(k.keyEnabled, std::vector<bool>(42, true));
+    EXPECT_EQ(lost.keyboard(Board::Simple), simpleBefore);
+    EXPECT_EQ(lost.text(), U"Města ČR, 2000!");
+    EXPECT_EQ(lost.talv(), U"----- --, 2000!");
+    EXPECT_EQ(lost.talv2(), lost.talv());
+    EXPECT_EQ(lost.cislo(), 0);
+    for (std::size_t row = 0; row < game::kBarCount; ++row) {
+        EXPECT_TRUE(lost.barVisible(row));
+    }
+    for (std::size_t p = 0; p < game::kPieceCount; ++p) {
+        EXPECT_FALSE(lost.pieceVisible(static_cast<Piece>(p)));
+    }
+}
+
+TEST(GameStart, NewGameDrawsFromTheCurrentFile) {
+    test::TempDir dir;
+    dir.write("Jmena.tlv", "Jan\r\nEva\r\nIvo\r\n");
+    dir.write("Vtipy.tlv", "Vtip\r\n");
+    test::InDirectory here(dir.path());
+    Game g;
+    test::FixedRandom middle(0.5);
+    EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::Started);  // "jmena.tlv" finds "Jmena.tlv"
+    EXPECT_EQ(g.text(), U"Eva");
+    EXPECT_EQ(g.talv(), U"---");
+    EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::NotAllowed);
+
+    // A topic chosen on the other panel decides the next game's file.
+    EXPECT_FALSE(g.selectTopic(Board::Extended, 2));
+    EXPECT_EQ(g.soubor(), U"Vtipy.tlv");
+    EXPECT_EQ(g.text(), U"Eva");
+    g.endGame(Board::Simple);
+    EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::Started);
+    EXPECT_EQ(g.text(), U"Vtip");
+}
+
+TEST(GameStart, FileWithoutAPuzzleStartsNothing) {
+    test::TempDir dir;
+    dir.write("prazdny.tlv", "");
+    std::filesystem::create_directory(dir.path() / "slozka.tlv");
+    test::InDirectory here(dir.path());
+    const std::pair<std::u32string, NewGameResult> cases[] = {
+        {U"chybi.tlv", NewGameResult::FileMissing},
+        {U"prazdny.tlv", NewGameResult::FileEmpty},
+        {U"slozka.tlv", NewGameResult::FileUnreadable},
+    };
+    for (const auto& [file, result] : cases) {
+        Game g(PenaltyStyle::Classic);
+        g.setSoubor(file);
+        const Game before = g;
+        test::FixedRandom random(0.0);
+        EXPECT_EQ(g.newGame(Board::Extended, random), result);
+        EXPECT_TRUE(g == before) << std::string(file.begin(), file.end());
+    }
+}
+
+TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce) {
+    test::TempDir dir;
+    dir.write("jmena.tlv", "Jan\r\n\r\n");
+    test::InDirectory here(dir.path());
+    Game g;
+    test::FixedRandom last(0.99);
+    ASSERT_EQ(g.newGame(Board::Simple, last), NewGameResult::Started);
+    EXPECT_EQ(g.text(), U"");
+    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);
+    EXPECT_EQ(g.settle().boxes, std::vector<game::Outcome>{game::Outcome::Won});
+    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Won);
+}
+
+TEST(GameStart, TopicOptions) {
+    Game g;
+    EXPECT_TRUE(g.selectTopic(Board::Simple, game::Topics::kOwnFile));
+    EXPECT_EQ(g.soubor(), U"jmena.tlv");
+    EXPECT_EQ(g.keyboard(Board::Simple).topic, game::Topics::kOwnFile);
+    EXPECT_FALSE(g.selectTopic(Board::Simple, 8));
+    EXPECT_EQ(g.soubor(), U"Fauna.tlv");
+    EXPECT_EQ(g.keyboard(Board::Simple).topic, 8u);
+    EXPECT_EQ(g.keyboard(Board::Extended).topic, 0u);
+    EXPECT_FALSE(g.selectTopic(Board::Simple, 10));
+    EXPECT_EQ(g.soubor(), U"Fauna.tlv");
+    g.setSoubor(U"Vlastni.tlv");
+    EXPECT_EQ(g.soubor(), U"Vlastni.tlv");
+}
