@@ -1,0 +1,108 @@
+#include "FrameFixture.h"
+
+
+#include <QPushButton>
+
+namespace frametest {
+namespace {
+
+class CreditsScreenTest : public FrameFixture {
+protected:
+    QWidget* openCredits()
+    {
+        navigator_->show(Screen::Menu);
+        press(navigator_->window(Screen::Menu), Qt::Key_Up);
+        press(navigator_->window(Screen::Menu), Qt::Key_Up);
+        press(navigator_->window(Screen::Menu), Qt::Key_Return);  // "Kredity"
+        return navigator_->window(Screen::Credits);
+    }
+
+    void clickQuestionnaire() { QTest::mouseClick(child<QWidget>(Screen::Credits, "Label9"), Qt::LeftButton); }
+
+    static QByteArray expected()
+    {
+        QFile file(QStringLiteral(TALVENKA_TEST_DIR "/screens/frame/Dotaznik.expected.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QByteArray written() const
+    {
+        QFile file(navigator_->questionnairePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(CreditsScreenTest, QuestionnaireIsWrittenAfterTheNoticeThenOpened)
+{
+    QWidget* credits = openCredits();
+    ASSERT_NE(credits, nullptr);
+    EXPECT_EQ(credits->size(), QSize(500, 448));
+    ASSERT_FALSE(expected().isEmpty());
+
+    clickQuestionnaire();
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("Dotazník bude uložen do ") +
+                                     QDir::toNativeSeparators(navigator_->questionnairePath())});
+    EXPECT_FALSE(QFile::exists(navigator_->questionnairePath()));  // not before the player has read it
+    EXPECT_TRUE(launches_->started.empty());
+    acceptNotices();
+
+    EXPECT_EQ(written(), expected());
+    ASSERT_EQ(launches_->started.size(), 1u);
+    EXPECT_EQ(launches_->started[0], frame::Launcher::questionnaire(navigator_->questionnairePath()));
+    EXPECT_EQ(navigator_->window(Screen::Credits), credits);
+
+    // Every click writes the whole file afresh, over what the player typed.
+    QFile file(navigator_->questionnairePath());
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("moje odpovedi\r\n");
+    file.close();
+    clickQuestionnaire();
+    acceptNotices();
+    EXPECT_EQ(written(), expected());
+    EXPECT_EQ(launches_->started.size(), 2u);
+}
+
+TEST_F(CreditsScreenTest, UnwritableQuestionnaireIsReportedAndNothingStarts)
+{
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Dotaznik.txt"));
+    ASSERT_NE(openCredits(), nullptr);
+    clickQuestionnaire();
+    acceptNotices();
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Dotazník se nepodařilo uložit do souboru ") +
+                                    QDir::toNativeSeparators(navigator_->questionnairePath())))
+        << shown[0].toStdString();
+    EXPECT_TRUE(launches_->started.empty());
+    EXPECT_NE(navigator_->window(Screen::Credits), nullptr);
+}
+
+TEST_F(CreditsScreenTest, EditorThatCannotStartIsReported)
+{
+    ASSERT_NE(openCredits(), nullptr);
+    launches_->failure = QStringLiteral("no editor");
+    clickQuestionnaire();
+    acceptNotices();
+    EXPECT_EQ(written(), expected());
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("no editor")));
+}
+
+TEST_F(CreditsScreenTest, OkReturnsToTheMenuWhoseKeysWork)
+{
+    QWidget* credits = openCredits();
+    ASSERT_NE(credits, nullptr);
+    QTest::mouseClick(credits->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    flush();
+    EXPECT_EQ(navigator_->window(Screen::Credits), nullptr);
+    QWidget* menu = navigator_->window(Screen::Menu);
+    EXPECT_EQ(QApplication::activeWindow(), menu);
+    press(menu, Qt::Key_Down);
+    press(menu, Qt::Key_Return);  // "Konec"
+    flush();
+    EXPECT_EQ(navigator_->window(Screen::Menu), nullptr);
+}
+
+} // namespace
+} // namespace frametest

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "screens/frame/Launcher.h"
+#include "screens/frame/Navigator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace frametest {
+
+// Records what would have been started, and fails the start when told to.
+class FakeLauncher : public frame::Launcher {
+public:
+    struct Record {
+        std::vector<Command> started;
+        QString failure;  // returned by every start while set
+    };
+
+    explicit FakeLauncher(std::shared_ptr<Record> record) : record_(std::move(record)) {}
+
+    QString start(const Command& command) override
+    {
+        record_->started.push_back(command);
+        return record_->failure;
+    }
+
+private:
+    std::shared_ptr<Record> record_;
+};
+
+// A navigator over a temporary current directory holding the settings file the test writes,
+// with the launcher replaced by a recorder.
+class FrameFixture : public ::testing::Test {
+protected:
+    using Screen = frame::Navigator::Screen;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        previous_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        launches_ = std::make_shared<FakeLauncher::Record>();
+        navigator_ = std::make_unique<frame::Navigator>(std::make_unique<FakeLauncher>(launches_));
+        navigator_->setQuestionnairePath(dir_.filePath(QStringLiteral("Dotaznik.txt")));
+    }
+
+    void TearDown() override
+    {
+        navigator_.reset();
+        QApplication::closeAllWindows();
+        flush();
+        QDir::setCurrent(previous_);
+    }
+
+    // Settings lines as the game writes them: Windows-1250, CR LF.
+    void writeSettings(const QByteArray& latin2Bytes)
+    {
+        QFile file(dir_.filePath(QStringLiteral("Talvenka.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(latin2Bytes);
+    }
+
+    QByteArray settingsBytes() const
+    {
+        QFile file(dir_.filePath(QStringLiteral("Talvenka.ini")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs what is queued: closed windows are deleted, single-shot work is done.
+    static void flush()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A key as the window system delivers it: to the control that holds the focus, if any.
+    static void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                      bool autoRepeat = false)
+    {
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, QString(), autoRepeat);
+        QApplication::sendEvent(target, &release);
+    }
+
+    template <typename T = QWidget>
+    T* child(Screen screen, const char* name) const
+    {
+        QWidget* window = navigator_->window(screen);
+        return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // The texts of the system's message boxes now open.
+    static QStringList notices()
+    {
+        QStringList texts;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Notice")
+                texts << box->text();
+        return texts;
+    }
+
+    static void acceptNotices()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Notice")
+                box->button(QMessageBox::Ok)->click();
+        flush();
+    }
+
+    // "Menu" on the game screen's keyboard panel in front.
+    void pressGameMenu()
+    {
+        auto* menu = child<QAbstractButton>(Screen::Game, "Command13");
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton);
+        flush();
+    }
+
+    QTemporaryDir dir_;
+    QString previous_;
+    std::shared_ptr<FakeLauncher::Record> launches_;
+    std::unique_ptr<frame::Navigator> navigator_;
+};
+
+} // namespace frametest

@@ -1,0 +1,202 @@
+#include "FrameFixture.h"
+
+#include "screens/game/GameScreen.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrl>
+
+namespace frametest {
+namespace {
+
+class NavigatorTest : public FrameFixture {
+protected:
+    screen::GameScreen* game() const { return qobject_cast<screen::GameScreen*>(navigator_->window(Screen::Game)); }
+
+    void typeCommand(const QString& command)
+    {
+        auto* line = child<QLineEdit>(Screen::Game, "Text1");
+        ASSERT_NE(line, nullptr);
+        line->setText(command);
+        QTest::mouseClick(child<QWidget>(Screen::Game, "Label6"), Qt::LeftButton);
+        flush();
+    }
+};
+
+TEST_F(NavigatorTest, StartsOnTheGameScreenAloneCentredAndFrameless)
+{
+    navigator_->show(Screen::Game);
+    QWidget* w = navigator_->window(Screen::Game);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->windowType(), Qt::Tool);  // no task-bar button
+    EXPECT_EQ(w->size(), QSize(800, 600));
+    EXPECT_EQ(w->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    for (Screen s : {Screen::Menu, Screen::Settings, Screen::Chooser, Screen::Credits, Screen::Win, Screen::Loss})
+        EXPECT_EQ(navigator_->window(s), nullptr);
+}
+
+TEST_F(NavigatorTest, MenuLosesTheGameAndDoHryShowsAFreshOne)
+{
+    navigator_->show(Screen::Game);
+    QPointer<QWidget> first = navigator_->window(Screen::Game);
+    navigator_->touchGameScreen()->setSoubor(QStringLiteral("Vtipy.tlv"));
+    pressGameMenu();
+    EXPECT_EQ(navigator_->window(Screen::Game), nullptr);
+    EXPECT_TRUE(first.isNull());
+    QWidget* menu = navigator_->window(Screen::Menu);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->windowType(), Qt::Window);  // the one screen with a task-bar button
+    EXPECT_EQ(menu->windowTitle(), QStringLiteral("Talvenka"));
+    EXPECT_FALSE(menu->windowIcon().isNull());
+
+    press(menu, Qt::Key_Return);  // "Do hry"
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->isVisible());
+    EXPECT_EQ(game()->game().soubor(), U"jmena.tlv");
+
+    // An open game screen is only brought to the front, its game untouched.
+    game()->setSoubor(QStringLiteral("Hry.tlv"));
+    QWidget* second = game();
+    navigator_->show(Screen::Menu);
+    press(menu, Qt::Key_Return);
+    EXPECT_EQ(game(), second);
+    EXPECT_EQ(game()->game().soubor(), U"Hry.tlv");
+}
+
+TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
+{
+    QFile own(dir_.filePath("Moje.tlv"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.close();
+    navigator_->show(Screen::Game);
+    QTest::mouseClick(child<QRadioButton>(Screen::Game, "Option22"), Qt::LeftButton);
+    flush();
+    QWidget* chooser = navigator_->window(Screen::Chooser);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    pressGameMenu();
+    ASSERT_EQ(navigator_->window(Screen::Game), nullptr);
+
+    auto* files = chooser->findChild<QListWidget*>("File1");
+    ASSERT_NE(files, nullptr);
+    const auto found = files->findItems("Moje.tlv", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    files->setCurrentItem(found.first());
+    QTest::mouseClick(chooser->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    flush();
+
+    EXPECT_EQ(navigator_->window(Screen::Chooser), nullptr);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_FALSE(game()->isVisible());
+    EXPECT_EQ(game()->game().soubor(), U"Moje.tlv");
+    QWidget* hidden = game();
+    press(navigator_->window(Screen::Menu), Qt::Key_Return);  // "Do hry"
+    EXPECT_EQ(game(), hidden);
+    EXPECT_TRUE(game()->isVisible());
+    EXPECT_EQ(game()->game().soubor(), U"Moje.tlv");
+}
+
+TEST_F(NavigatorTest, OpenScreensAreRaisedNotMadeTwice)
+{
+    navigator_->show(Screen::Game);
+    QTest::mouseClick(child<QPushButton>(Screen::Game, "Command11"), Qt::LeftButton);  // "O programu"
+    QWidget* credits = navigator_->window(Screen::Credits);
+    ASSERT_NE(credits, nullptr);
+    EXPECT_TRUE(credits->isVisible());
+    QTest::mouseClick(child<QPushButton>(Screen::Game, "Command11"), Qt::LeftButton);
+    EXPECT_EQ(navigator_->window(Screen::Credits), credits);
+    int made = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        made += w->objectName() == "Form5" && w->isVisible();
+    EXPECT_EQ(made, 1);
+
+    // "OK" closes it and the screen beneath is the active one again.
+    QTest::mouseClick(credits->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    flush();
+    EXPECT_EQ(navigator_->window(Screen::Credits), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), navigator_->window(Screen::Game));
+}
+
+TEST_F(NavigatorTest, LossBoxPushesTheWinBoxAside)
+{
+    navigator_->show(Screen::Game);
+    navigator_->show(Screen::Win);
+    ASSERT_NE(navigator_->window(Screen::Win), nullptr);
+    navigator_->show(Screen::Loss);
+    flush();
+    EXPECT_EQ(navigator_->window(Screen::Win), nullptr);
+    ASSERT_NE(navigator_->window(Screen::Loss), nullptr);
+    navigator_->show(Screen::Win);
+    flush();
+    EXPECT_EQ(navigator_->window(Screen::Win), nullptr);
+    EXPECT_TRUE(navigator_->window(Screen::Loss)->isVisible());
+}
+
+TEST_F(NavigatorTest, FailedHelpShowsItsMessageAndTheGameGoesOn)
+{
+    navigator_->show(Screen::Game);
+    const std::u32string soubor = game()->game().soubor();
+    launches_->failure = QStringLiteral("not found");
+    QTest::mouseClick(child<QPushButton>(Screen::Game, "Command12"), Qt::LeftButton);  // "Nápověda"
+    ASSERT_EQ(launches_->started.size(), 1u);
+    EXPECT_EQ(launches_->started[0], frame::Launcher::help());
+    EXPECT_EQ(notices(),
+              QStringList{QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.")});
+    acceptNotices();
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->isVisible());
+    EXPECT_EQ(game()->game().soubor(), soubor);
+}
+
+TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
+{
+    const QString name = QStringLiteral("a b;c'$(x).tlv");
+    navigator_->show(Screen::Game);
+    game()->setSoubor(name);
+    typeCommand(QStringLiteral("Datedit"));
+    ASSERT_EQ(launches_->started.size(), 1u);
+    const frame::Launcher::Command& started = launches_->started[0];
+#ifdef Q_OS_WIN
+    EXPECT_EQ(started.program, QStringLiteral("notepad"));
+    EXPECT_EQ(started.arguments, QStringList{name});
+#else
+    EXPECT_TRUE(started.program.isEmpty());
+    ASSERT_TRUE(started.url.isLocalFile());
+    EXPECT_EQ(started.url.toLocalFile(), QDir::current().absoluteFilePath(name));
+#endif
+    EXPECT_TRUE(notices().isEmpty());
+
+    // An editor that cannot start is reported, and the game screen stays.
+    launches_->failure = QStringLiteral("no editor");
+    typeCommand(QStringLiteral("DATEDIT"));
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(name));
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("no editor")));
+    EXPECT_NE(game(), nullptr);
+}
+
+TEST_F(NavigatorTest, GameScreenRequestsOpenTheirBoxes)
+{
+    navigator_->show(Screen::Game);
+    typeCommand(QStringLiteral("Time"));
+    EXPECT_NE(navigator_->window(Screen::DateTime), nullptr);
+    typeCommand(QStringLiteral("nic"));
+    EXPECT_NE(navigator_->window(Screen::UnknownCommand), nullptr);
+    typeCommand(QStringLiteral("Message"));
+    QWidget* secret = navigator_->window(Screen::SecretText);
+    ASSERT_NE(secret, nullptr);
+    // The box opens with the secret text of the game screen.
+    bool shown = false;
+    for (QLabel* label : secret->findChildren<QLabel*>())
+        shown = shown || label->text() == QString::fromStdU32String(game()->game().text());
+    EXPECT_TRUE(shown);
+}
+
+} // namespace
+} // namespace frametest
