@@ -29,8 +29,7 @@ Picture::Picture(QWidget* parent, const QString& name, const QString& resource, 
 void Picture::paintEvent(QPaintEvent* event)
 {
     // The window may have moved to a screen of another scale since the last drawing.
-    if (!qFuzzyCompare(pixmap().devicePixelRatio(), devicePixelRatioF()))
-        render();
+    render();
     QLabel::paintEvent(event);
 }
 
@@ -44,7 +43,10 @@ void Picture::render()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (pixels.isEmpty())
+    const QPixmap current = pixmap();
+    // Large pictures are costly to draw: only a new size or scale draws them again.
+    if (pixels.isEmpty()
+        || (!current.isNull() && current.size() == pixels && qFuzzyCompare(current.devicePixelRatio(), ratio)))
         return;
     QImage image;
     if (resource_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
