@@ -162,6 +162,10 @@ TEST_F(MainMenuTest, WindowModeWarnsAtTheFirstMenuAndHoldsTheKeysUntilClosed)
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(menu->focusWidget(), child<QPushButton>(Screen::Menu, "Command1"));
+    // The pointer cannot be seen over the rows; over the warning it is the red cross.
+    const auto centreAlpha = [](const QWidget* w) { return w->cursor().pixmap().toImage().pixelColor(16, 16).alpha(); };
+    EXPECT_EQ(centreAlpha(menu), 0);
+    EXPECT_GT(centreAlpha(warning), 0);
 
     press(menu, Qt::Key_Down);
     EXPECT_EQ(menu->row(), 1);

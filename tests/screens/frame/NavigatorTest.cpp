@@ -196,6 +196,14 @@ TEST_F(NavigatorTest, GameScreenRequestsOpenTheirBoxes)
     for (QLabel* label : secret->findChildren<QLabel*>())
         shown = shown || label->text() == QString::fromStdU32String(game()->game().text());
     EXPECT_TRUE(shown);
+
+    // A word list that cannot be played is told in the system's message box.
+    game()->setSoubor(QStringLiteral("chybi.tlv"));
+    QTest::mouseClick(child<QPushButton>(Screen::Game, "Command15"), Qt::LeftButton);  // "Nová hra"
+    flush();
+    const QStringList failures = notices();
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0].contains(QStringLiteral("chybi.tlv")));
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+#include "screens/frame/Launcher.h"
+#include "screens/frame/SystemLauncher.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(LauncherTest, ProgramThatIsNotThereFailsWithAReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    frame::SystemLauncher launcher;
+    const QString reason = launcher.start({dir.filePath(QStringLiteral("Help.exe")), {}, {}});
+    EXPECT_FALSE(reason.isEmpty());
+}
+
+#ifndef Q_OS_WIN
+TEST(LauncherTest, WithoutDriveLettersFilesLiveInTheUsersHomeAndOpenByAddress)
+{
+    EXPECT_EQ(frame::Launcher::questionnairePath(), QDir::home().filePath(QStringLiteral("Dotaznik.txt")));
+    const frame::Launcher::Command questionnaire = frame::Launcher::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
+    EXPECT_TRUE(questionnaire.program.isEmpty());
+    EXPECT_EQ(questionnaire.url.toLocalFile(), QStringLiteral("/x/a b;c'$(x).txt"));
+
+    // Help.exe is not beside the test program, so the one of the current directory is meant.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const frame::Launcher::Command help = frame::Launcher::help();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(QDir(help.program), QDir(QDir(dir.path()).filePath(QStringLiteral("Help.exe"))));
+    EXPECT_TRUE(help.arguments.isEmpty());
+}
+#endif
+
+} // namespace
