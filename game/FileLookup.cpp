@@ -19,7 +19,12 @@ fs::path fromUtf32(std::u32string_view name) {
 
 // The entry's name as text, or nothing when it is not valid UTF-8.
 std::optional<std::u32string> nameOf(const fs::path& path) {
-    const std::u8string bytes = path.filename().u8string();
+    std::u8string bytes;
+    try {
+        bytes = path.filename().u8string();  // a name the platform cannot convert throws on some systems
+    } catch (...) {
+        return std::nullopt;
+    }
     return Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 

@@ -42,9 +42,12 @@ TEST(FileLookup, ResolvesNamesWithoutRegardToCase) {
 TEST(FileLookup, ListsWordListsAsTheChooserShowsThem) {
     test::TempDir dir;
     for (const char* name : {"vlastni.tlv", "VLASTNI2.TLV", "Zvířata.tlv", "Áčko.tlv", "b.Tlv", "poznamky.txt",
-                             "tlv", "x.tlv.bak", ".skryty.tlv", "\xE1\xE8.tlv"}) {
+                             "tlv", "x.tlv.bak", ".skryty.tlv"}) {
         dir.write(name, "");
     }
+#ifndef _WIN32
+    dir.write("\xE1\xE8.tlv", "");  // not UTF-8: no such name can be made where names are UTF-16
+#endif
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
     const std::string longName = std::string(251, 'd') + ".tlv";
     dir.write(longName, "");

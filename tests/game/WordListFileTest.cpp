@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#if __has_include(<unistd.h>)
+#if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
 #endif
 
@@ -162,7 +162,7 @@ TEST_F(WordListFileTest, DrawOfABadFileSaysWhy) {
 TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable) {
     const auto path = dir_.write("tajne.tlv", "Jan\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-#if __has_include(<unistd.h>)
+#if defined(__unix__) || defined(__APPLE__)
     if (::access(path.c_str(), R_OK) == 0) {
         GTEST_SKIP() << "this user can read the file whatever its permissions";
     }
