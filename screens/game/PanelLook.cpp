@@ -68,6 +68,14 @@ QRadioButton* PanelLook::option(QWidget* parent, const QString& name, const QStr
     option->setObjectName(name);
     option->setGeometry(place(twips));
     apply(option);
+    // A button fills its background from, and writes its caption in, the button roles.
+    QPalette p = option->palette();
+    p.setColor(QPalette::Button, Look::black);
+    p.setColor(QPalette::ButtonText, Look::white);
+    // The round indicator stays white with a black dot, as it would on any other panel.
+    p.setColor(QPalette::Base, Look::white);
+    p.setColor(QPalette::Text, Look::black);
+    option->setPalette(p);
     return option;
 }
 
