@@ -8,6 +8,7 @@
 #include "screens/game/Shape.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace frame {
@@ -21,7 +22,11 @@ CreditsScreen::CreditsScreen(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString());
     setFixedSize(Look::px(7500), Look::px(6720));
-    Look::paint(this, Look::white, Look::black);
+    // Only the surface is black: the "OK" button keeps the toolkit's own face and text.
+    QPalette surface = palette();
+    surface.setColor(QPalette::Window, Look::black);
+    setPalette(surface);
+    setAutoFillBackground(true);
 
     // Built from the back to the front: each control is drawn over those made before it.
     new screen::Picture(this, QStringLiteral("Image1"), Pictures::kCreditsBackground, QRect(0, 0, 7500, 6750));

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace frame {
@@ -20,6 +21,16 @@ using screen::Look;
 using screen::Shape;
 
 namespace {
+
+// Black surface and white captions, while push buttons keep the toolkit's own face and text.
+void paintSurface(QWidget* widget, const QColor& caption)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, Look::black);
+    p.setColor(QPalette::WindowText, caption);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
 
 struct Row {
     const char* name;
@@ -44,7 +55,7 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Talvenka"));
     setWindowIcon(Pictures::menuIcon());
     setFixedSize(Look::px(12000), Look::px(9000));
-    Look::paint(this, Look::white, Look::black);
+    paintSurface(this, Look::white);
     setCursor(Pictures::hiddenCursor());
 
     new screen::Picture(this, QStringLiteral("Image1"), Pictures::kTitle, QRect(3120, 240, 5700, 2055));
@@ -102,7 +113,7 @@ void MainMenu::addWarning()
     warning_ = new QGroupBox(QStringLiteral("Upozornění:"), this);
     warning_->setObjectName(QStringLiteral("Frame1"));
     warning_->setGeometry(Look::rect(3720, 3000, 4575, 4455));
-    Look::paint(warning_, Look::white, Look::black);
+    paintSurface(warning_, Look::white);
     warning_->setCursor(Pictures::crossCursor());
 
     new screen::Picture(warning_, QStringLiteral("Image2"), Pictures::kWarning, QRect(120, 360, 480, 480));
