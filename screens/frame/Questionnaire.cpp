@@ -16,10 +16,11 @@ void blanks(std::vector<std::u32string>& lines, int count)
     lines.insert(lines.end(), static_cast<std::size_t>(count), U" ");
 }
 
-std::string systemReason()
+// The system's own words for the cause, after ours.
+std::string reason(const char* what)
 {
     const int error = errno;
-    return error != 0 ? std::string(std::strerror(error)) : std::string("neznámá chyba");
+    return std::string(what) + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string());
 }
 
 } // namespace
@@ -127,11 +128,11 @@ std::string Questionnaire::write(const std::filesystem::path& path, std::u32stri
     errno = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
-        return systemReason();
+        return reason("Soubor nelze vytvořit.");
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out)
-        return systemReason();
+        return reason("Zápis do souboru se nezdařil.");
     return {};
 }
 
