@@ -292,7 +292,6 @@ void Navigator::endSystem()
     order_.clear();
     // Message boxes of the frame and any other stray window go too; started programs run on.
     QApplication::closeAllWindows();
-    emit systemEnded();
     QCoreApplication::quit();
 }
 

@@ -40,9 +40,6 @@ public:
     void setQuestionnairePath(const QString& path) { questionnairePath_ = path; }
     QString questionnairePath() const { return questionnairePath_; }
 
-signals:
-    void systemEnded();
-
 private:
     QWidget* touch(Screen screen);
     QWidget* create(Screen screen);
