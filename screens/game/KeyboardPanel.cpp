@@ -40,6 +40,7 @@ constexpr std::array<std::array<int, 4>, 10> kTopicPlaces{{
     {6120, 240, 1215, 195},  // Fauna
     {6120, 600, 975, 255},   // Vlastní
 }};
+static_assert(kTopicPlaces.size() == game::Topics::kOwnFile + 1);
 
 struct ButtonPlace {
     const char* name;
