@@ -18,6 +18,16 @@ QFont Look::dialogFont()
 
 QFont Look::font(const QString& family, qreal points, bool bold)
 {
+    // The screens were laid out for the Windows fonts; where those are missing, metric-compatible
+    // faces keep texts inside their labels (a generic fallback is wider and overlaps neighbours).
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                    QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
