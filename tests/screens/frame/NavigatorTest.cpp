@@ -101,6 +101,39 @@ TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
     EXPECT_EQ(game()->game().soubor(), U"Moje.tlv");
 }
 
+TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
+{
+    QFile own(dir_.filePath("VLASTNI.TLV"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("Ahoj\r\n");
+    own.close();
+    navigator_->show(Screen::Game);
+    QTest::mouseClick(child<QRadioButton>(Screen::Game, "Option22"), Qt::LeftButton);  // "Vlastní"
+    flush();
+    auto* files = child<QListWidget>(Screen::Chooser, "File1");
+    ASSERT_NE(files, nullptr);
+    const auto found = files->findItems("VLASTNI.TLV", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    files->setCurrentItem(found.first());
+    QTest::mouseClick(child<QPushButton>(Screen::Chooser, "Command1"), Qt::LeftButton);  // "Vybrat"
+    flush();
+
+    QTest::mouseClick(child<QPushButton>(Screen::Game, "Command15"), Qt::LeftButton);  // "Nová hra"
+    flush();
+    EXPECT_EQ(game()->game().talv(), U"----");
+    // "A", "H", "O", "J" of the extended keyboard.
+    for (const char* key : {"Command41", "Command34", "Command27", "Command32"}) {
+        EXPECT_EQ(navigator_->window(Screen::Win), nullptr);
+        QTest::mouseClick(child<QPushButton>(Screen::Game, key), Qt::LeftButton);
+        flush();
+    }
+    EXPECT_EQ(game()->game().talv(), U"Ahoj");
+    ASSERT_NE(navigator_->window(Screen::Win), nullptr);
+    EXPECT_TRUE(navigator_->window(Screen::Win)->isVisible());
+    EXPECT_EQ(game()->game().keyboard(game::Board::Extended).state, game::KeyboardState::Won);
+    EXPECT_TRUE(notices().isEmpty());
+}
+
 TEST_F(NavigatorTest, OpenScreensAreRaisedNotMadeTwice)
 {
     navigator_->show(Screen::Game);
