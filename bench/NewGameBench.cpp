@@ -14,14 +14,6 @@
 
 namespace {
 
-class FixedRandom : public game::RandomSource {
-public:
-    explicit FixedRandom(double r) : r_(r) {}
-    double next() override { return r_; }
-
-private:
-    double r_;
-};
 
 // Word lists of about the given size: Windows-1250 lines of Czech-looking words with CR LF,
 // written in pieces so that making them costs no more memory than reading them.
@@ -97,7 +89,7 @@ void BM_NewGame(benchmark::State& state) {
     const std::string name = lists.name(state.range(0));
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(lists.directory());
-    FixedRandom random(static_cast<double>(state.range(1)) / 1000.0);
+    game::FixedRandom random(static_cast<double>(state.range(1)) / 1000.0);
     for (auto _ : state) {
         game::Game g;
         g.setSoubor(std::u32string(name.begin(), name.end()));

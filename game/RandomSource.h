@@ -11,6 +11,16 @@ public:
     virtual double next() = 0;
 };
 
+// Always the same number: replays and tests decide which line is drawn.
+class FixedRandom final : public RandomSource {
+public:
+    explicit FixedRandom(double value) : value_(value) {}
+    double next() override { return value_; }
+
+private:
+    double value_;
+};
+
 // Seeds a fresh generator from the time of day, at sub-second resolution, for every number:
 // one number is taken per new game. A per-process counter is mixed into the seed, so two new
 // games within one clock reading still get different seeds.

@@ -12,14 +12,6 @@
 
 namespace test {
 
-class FixedRandom : public game::RandomSource {
-public:
-    explicit FixedRandom(double r) : r_(r) {}
-    double next() override { return r_; }
-
-private:
-    double r_;
-};
 
 // The index of the key with this caption.
 inline std::size_t key(game::Board board, char32_t caption) {

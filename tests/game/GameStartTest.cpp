@@ -83,7 +83,7 @@ TEST(GameStart, NewGameDrawsFromTheCurrentFile) {
     dir.write("Vtipy.tlv", "Vtip\r\n");
     test::InDirectory here(dir.path());
     Game g;
-    test::FixedRandom middle(0.5);
+    game::FixedRandom middle(0.5);
     EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::Started);  // "jmena.tlv" finds "Jmena.tlv"
     EXPECT_EQ(g.text(), U"Eva");
     EXPECT_EQ(g.talv(), U"---");
@@ -112,7 +112,7 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing) {
         Game g(PenaltyStyle::Classic);
         g.setSoubor(file);
         const Game before = g;
-        test::FixedRandom random(0.0);
+        game::FixedRandom random(0.0);
         EXPECT_EQ(g.newGame(Board::Extended, random), result);
         EXPECT_TRUE(g == before) << std::string(file.begin(), file.end());
     }
@@ -123,7 +123,7 @@ TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce) {
     dir.write("jmena.tlv", "Jan\r\n\r\n");
     test::InDirectory here(dir.path());
     Game g;
-    test::FixedRandom last(0.99);
+    game::FixedRandom last(0.99);
     ASSERT_EQ(g.newGame(Board::Simple, last), NewGameResult::Started);
     EXPECT_EQ(g.text(), U"");
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);

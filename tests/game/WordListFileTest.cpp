@@ -18,14 +18,6 @@ using game::WordListFile;
 
 namespace {
 
-class FixedRandom : public game::RandomSource {
-public:
-    explicit FixedRandom(double r) : r_(r) {}
-    double next() override { return r_; }
-
-private:
-    double r_;
-};
 
 // The line rules in their plainest form, to hold the streaming passes against.
 std::vector<std::string> splitLines(const std::string& bytes) {
@@ -136,7 +128,7 @@ TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne) {
         {1.0, U"4"},  // a generator that breaks its promise still lands on the last line
     };
     for (const auto& [r, line] : cases) {
-        FixedRandom random(r);
+        game::FixedRandom random(r);
         const auto drawn = f.draw(random);
         EXPECT_EQ(drawn.error, DrawError::None);
         EXPECT_EQ(drawn.line, line) << r;
@@ -144,7 +136,7 @@ TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne) {
 }
 
 TEST_F(WordListFileTest, DrawOfABadFileSaysWhy) {
-    FixedRandom random(0.5);
+    game::FixedRandom random(0.5);
     EXPECT_EQ(file("").draw(random).error, DrawError::NoLines);
     EXPECT_EQ(WordListFile(dir_.path() / "chybi.tlv").draw(random).error, DrawError::Missing);
 
@@ -167,7 +159,7 @@ TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable) {
         GTEST_SKIP() << "this user can read the file whatever its permissions";
     }
 #endif
-    FixedRandom random(0.0);
+    game::FixedRandom random(0.0);
     EXPECT_EQ(WordListFile(path).countLines(), std::nullopt);
     EXPECT_EQ(WordListFile(path).draw(random).error, DrawError::Unreadable);
 }
@@ -200,7 +192,7 @@ TEST_F(WordListFileTest, HugeSingleLine) {
 TEST_F(WordListFileTest, FoundInTheCurrentDirectoryWithoutRegardToCase) {
     dir_.write("Zvířata.tlv", "Li\x9Aka\r\n");
     test::InDirectory here(dir_.path());
-    FixedRandom random(0.0);
+    game::FixedRandom random(0.0);
     const auto drawn = WordListFile::inCurrentDirectory(U"ZVÍŘATA.TLV").draw(random);
     EXPECT_EQ(drawn.error, DrawError::None);
     EXPECT_EQ(drawn.line, U"Liška");

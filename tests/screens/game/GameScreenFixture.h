@@ -25,14 +25,6 @@
 namespace test {
 
 // Always the same number, so a test knows which line a new game draws: 0 is the first line.
-class FixedRandom final : public game::RandomSource {
-public:
-    explicit FixedRandom(double value) : value_(value) {}
-    double next() override { return value_; }
-
-private:
-    double value_;
-};
 
 // A game screen playing in a temporary directory that holds its word lists.
 class GameScreenFixture : public ::testing::Test {
@@ -67,7 +59,7 @@ protected:
     screen::GameScreen& open(game::PenaltyStyle style = game::PenaltyStyle::Indicator)
     {
         screen_ = std::make_unique<screen::GameScreen>(style);
-        screen_->setRandomSource(std::make_unique<FixedRandom>(0.0));
+        screen_->setRandomSource(std::make_unique<game::FixedRandom>(0.0));
         screen_->show();
         settle();
         return *screen_;
