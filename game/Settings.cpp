@@ -82,6 +82,14 @@ std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value) {
     return std::u32string(value);
 }
 
+void SettingsSwitch::onRow(Settings& settings, int row) {
+    if (row == 1) {
+        settings.screenMode = screenMode(settings.screenMode);
+    } else if (row == 3) {
+        settings.penaltyStyle = penaltyStyle(settings.penaltyStyle);
+    }
+}
+
 std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::size_t count) {
     std::vector<std::u32string> result;
     std::size_t i = 0;

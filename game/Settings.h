@@ -26,6 +26,9 @@ class SettingsSwitch {
 public:
     static std::u32string screenMode(std::u32string_view value);
     static std::u32string penaltyStyle(std::u32string_view value);
+    // Left or Right on a row of the settings screen: row 1 switches the screen mode, row 3 the
+    // penalty style, every other row nothing.
+    static void onRow(Settings& settings, int row);
 };
 
 class SettingsFile {

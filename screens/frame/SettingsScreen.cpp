@@ -15,8 +15,6 @@ namespace frame {
 using screen::Look;
 
 namespace {
-constexpr int kModeRow = 1;
-constexpr int kStyleRow = 3;
 constexpr int kSaveRow = 4;
 constexpr int kBackRow = 5;
 } // namespace
@@ -56,12 +54,8 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
 void SettingsScreen::keyPressEvent(QKeyEvent* event)
 {
     const game::MenuKey key = MenuKeys::fromQt(event->key());
-    if (key == game::MenuKey::Left || key == game::MenuKey::Right) {
-        if (cursor_.row() == kModeRow)
-            values_.screenMode = game::SettingsSwitch::screenMode(values_.screenMode);
-        else if (cursor_.row() == kStyleRow)
-            values_.penaltyStyle = game::SettingsSwitch::penaltyStyle(values_.penaltyStyle);
-    }
+    if (key == game::MenuKey::Left || key == game::MenuKey::Right)
+        game::SettingsSwitch::onRow(values_, cursor_.row());
     // Enter on "Hudba" would only show this screen, which is shown already.
     const int action = cursor_.press(key);
     render();

@@ -76,6 +76,28 @@ TEST(Settings, StyleAndSwitches) {
     }
 }
 
+TEST(SettingsSwitch, EachRowSwitchesOnlyItsOwnValue) {
+    const Settings read{U"FullScreen", U"Vypnutá", U"Klasická"};
+    struct Case {
+        int row;
+        Settings after;
+    };
+    const Case cases[] = {
+        {1, {U"Window", U"Vypnutá", U"Klasická"}},
+        {2, read},
+        {3, {U"FullScreen", U"Vypnutá", U"Ukazatel"}},
+        {4, read},
+        {5, read},
+    };
+    for (const Case& c : cases) {
+        Settings s = read;
+        SettingsSwitch::onRow(s, c.row);
+        EXPECT_EQ(s.screenMode, c.after.screenMode) << "row " << c.row;
+        EXPECT_EQ(s.music, c.after.music) << "row " << c.row;
+        EXPECT_EQ(s.penaltyStyle, c.after.penaltyStyle) << "row " << c.row;
+    }
+}
+
 TEST(SettingsFile, ReadsTheShippedFile) {
     test::TempDir dir;
     dir.write("Talvenka.ini", shipped());
