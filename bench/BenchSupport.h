@@ -16,12 +16,15 @@ namespace bench {
 // A directory under the system's temporary directory that lives as long as the process.
 class ScratchDir {
 public:
-    explicit ScratchDir(const std::string& tag) {
+    explicit ScratchDir(const std::string& tag)
+    {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("talvenka-bench-" + tag + "-" + std::to_string(seed()));
+        path_ = std::filesystem::temp_directory_path()
+                / ("talvenka-bench-" + tag + "-" + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
-    ~ScratchDir() {
+    ~ScratchDir()
+    {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
@@ -34,9 +37,10 @@ private:
 };
 
 // The process's peak resident memory so far, in MiB (0 where the platform does not say).
-inline double peakMemoryMiB() {
+inline double peakMemoryMiB()
+{
 #if __has_include(<sys/resource.h>)
-    rusage usage{};
+    rusage usage {};
     if (getrusage(RUSAGE_SELF, &usage) == 0) {
         return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     }
@@ -44,8 +48,9 @@ inline double peakMemoryMiB() {
     return 0.0;
 }
 
-inline void reportPeakMemory(benchmark::State& state) {
+inline void reportPeakMemory(benchmark::State& state)
+{
     state.counters["peak_MiB"] = benchmark::Counter(peakMemoryMiB());
 }
 
-} // namespace bench
+}  // namespace bench

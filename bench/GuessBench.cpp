@@ -8,7 +8,8 @@
 namespace {
 
 // A secret text in which every character is uncovered by the simple keyboard's "A" key.
-void BM_LetterGuessAllHits(benchmark::State& state) {
+void BM_LetterGuessAllHits(benchmark::State& state)
+{
     const auto length = static_cast<std::size_t>(state.range(0));
     std::u32string secret;
     secret.reserve(length);
@@ -28,8 +29,9 @@ void BM_LetterGuessAllHits(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(length));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(length));
 }
 BENCHMARK(BM_LetterGuessAllHits)->Arg(1024)->Arg(1024 * 1024)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace

@@ -10,7 +10,8 @@
 namespace {
 
 // 10,000 files, most of them word lists in mixed case, some that the chooser leaves out.
-void BM_ListWordLists(benchmark::State& state) {
+void BM_ListWordLists(benchmark::State& state)
+{
     static bench::ScratchDir dir("chooser");
     static const bool made = [] {
         for (int i = 0; i < 10'000; ++i) {
@@ -30,4 +31,4 @@ void BM_ListWordLists(benchmark::State& state) {
 }
 BENCHMARK(BM_ListWordLists)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

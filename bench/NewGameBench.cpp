@@ -14,17 +14,18 @@
 
 namespace {
 
-
 // Word lists of about the given size: Windows-1250 lines of Czech-looking words with CR LF,
 // written in pieces so that making them costs no more memory than reading them.
 class WordLists {
 public:
-    static WordLists& get() {
+    static WordLists& get()
+    {
         static WordLists lists;
         return lists;
     }
 
-    std::string name(std::int64_t megabytes) {
+    std::string name(std::int64_t megabytes)
+    {
         const std::string file = "list" + std::to_string(megabytes) + "MB.tlv";
         const auto path = dir_.path() / file;
         if (!std::filesystem::exists(path)) {
@@ -36,9 +37,29 @@ public:
     const std::filesystem::path& directory() const { return dir_.path(); }
 
 private:
-    static void generate(const std::filesystem::path& path, std::size_t size) {
-        static const char* const kSyllables[] = {"ka", "\xE8" "e", "ml", "ov", "\xF8" "i", "sk", "\xFD", "ta", "no",
-                                                 "\xE1" "n", "\x9A" "a", "ze", "\xF9", "po", " ", "ra", "de"};
+    static void generate(const std::filesystem::path& path, std::size_t size)
+    {
+        static const char* const kSyllables[] = {"ka",
+                                                 "\xE8"
+                                                 "e",
+                                                 "ml",
+                                                 "ov",
+                                                 "\xF8"
+                                                 "i",
+                                                 "sk",
+                                                 "\xFD",
+                                                 "ta",
+                                                 "no",
+                                                 "\xE1"
+                                                 "n",
+                                                 "\x9A"
+                                                 "a",
+                                                 "ze",
+                                                 "\xF9",
+                                                 "po",
+                                                 " ",
+                                                 "ra",
+                                                 "de"};
         std::mt19937 random(2024);
         std::ofstream out(path, std::ios::binary);
         std::string block;
@@ -57,11 +78,12 @@ private:
         }
     }
 
-    bench::ScratchDir dir_{"wordlists"};
+    bench::ScratchDir dir_ {"wordlists"};
 };
 
 // What reading the file once costs: the floor under any draw that has to count its lines.
-void BM_ReadOnceCountingCR(benchmark::State& state) {
+void BM_ReadOnceCountingCR(benchmark::State& state)
+{
     auto& lists = WordLists::get();
     const auto path = lists.directory() / lists.name(state.range(0));
     auto buffer = std::make_unique<char[]>(64 * 1024);
@@ -84,7 +106,8 @@ void BM_ReadOnceCountingCR(benchmark::State& state) {
 BENCHMARK(BM_ReadOnceCountingCR)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A new game drawing the middle line (range 1: r in thousandths).
-void BM_NewGame(benchmark::State& state) {
+void BM_NewGame(benchmark::State& state)
+{
     auto& lists = WordLists::get();
     const std::string name = lists.name(state.range(0));
     const auto previous = std::filesystem::current_path();
@@ -103,6 +126,11 @@ void BM_NewGame(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
     bench::reportPeakMemory(state);
 }
-BENCHMARK(BM_NewGame)->Args({1, 500})->Args({1, 999})->Args({100, 500})->Args({100, 999})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGame)
+    ->Args({1, 500})
+    ->Args({1, 999})
+    ->Args({100, 500})
+    ->Args({100, 999})
+    ->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

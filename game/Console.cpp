@@ -12,16 +12,27 @@ struct Form {
 };
 
 constexpr std::array<Form, 15> kForms = {{
-    {U"Keyboard", Command::Keyboard}, {U"KEYBOARD", Command::Keyboard}, {U"keyboard", Command::Keyboard},
-    {U"Datedit", Command::Datedit},   {U"DATEDIT", Command::Datedit},   {U"datedit", Command::Datedit},
-    {U"Message", Command::Message},   {U"MESSAGE", Command::Message},   {U"message", Command::Message},
-    {U"Time", Command::DateTime},     {U"TIME", Command::DateTime},     {U"time", Command::DateTime},
-    {U"Date", Command::DateTime},     {U"DATE", Command::DateTime},     {U"date", Command::DateTime},
+    {U"Keyboard", Command::Keyboard},
+    {U"KEYBOARD", Command::Keyboard},
+    {U"keyboard", Command::Keyboard},
+    {U"Datedit", Command::Datedit},
+    {U"DATEDIT", Command::Datedit},
+    {U"datedit", Command::Datedit},
+    {U"Message", Command::Message},
+    {U"MESSAGE", Command::Message},
+    {U"message", Command::Message},
+    {U"Time", Command::DateTime},
+    {U"TIME", Command::DateTime},
+    {U"time", Command::DateTime},
+    {U"Date", Command::DateTime},
+    {U"DATE", Command::DateTime},
+    {U"date", Command::DateTime},
 }};
 
-} // namespace
+}  // namespace
 
-Command Console::parse(std::u32string_view typed) {
+Command Console::parse(std::u32string_view typed)
+{
     for (const Form& form : kForms) {
         if (form.text == typed) {
             return form.command;
@@ -30,4 +41,4 @@ Command Console::parse(std::u32string_view typed) {
     return Command::Unknown;
 }
 
-} // namespace game
+}  // namespace game

@@ -13,4 +13,4 @@ public:
     static Command parse(std::u32string_view typed);
 };
 
-} // namespace game
+}  // namespace game

@@ -32,9 +32,10 @@ constexpr std::array<char32_t, 128> kHigh = {
 
 using Reverse = std::array<std::pair<char32_t, unsigned char>, 128>;
 
-const Reverse& reverse() {
+const Reverse& reverse()
+{
     static const Reverse table = [] {
-        Reverse r{};
+        Reverse r {};
         for (std::size_t i = 0; i < kHigh.size(); ++i) {
             r[i] = {kHigh[i], static_cast<unsigned char>(0x80 + i)};
         }
@@ -44,13 +45,15 @@ const Reverse& reverse() {
     return table;
 }
 
-} // namespace
+}  // namespace
 
-char32_t Cp1250::decode(unsigned char byte) {
-    return byte < 0x80 ? char32_t{byte} : kHigh[byte - 0x80];
+char32_t Cp1250::decode(unsigned char byte)
+{
+    return byte < 0x80 ? char32_t {byte} : kHigh[byte - 0x80];
 }
 
-std::u32string Cp1250::decode(std::string_view bytes) {
+std::u32string Cp1250::decode(std::string_view bytes)
+{
     std::u32string out;
     out.resize(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -59,7 +62,8 @@ std::u32string Cp1250::decode(std::string_view bytes) {
     return out;
 }
 
-std::optional<unsigned char> Cp1250::encode(char32_t character) {
+std::optional<unsigned char> Cp1250::encode(char32_t character)
+{
     if (character < 0x80) {
         return static_cast<unsigned char>(character);
     }
@@ -72,7 +76,8 @@ std::optional<unsigned char> Cp1250::encode(char32_t character) {
     return it->second;
 }
 
-std::optional<std::string> Cp1250::encode(std::u32string_view text) {
+std::optional<std::string> Cp1250::encode(std::u32string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text) {
@@ -85,4 +90,4 @@ std::optional<std::string> Cp1250::encode(std::u32string_view text) {
     return out;
 }
 
-} // namespace game
+}  // namespace game

@@ -17,4 +17,4 @@ public:
     static std::optional<std::string> encode(std::u32string_view text);
 };
 
-} // namespace game
+}  // namespace game

@@ -12,13 +12,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path fromUtf32(std::u32string_view name) {
+fs::path fromUtf32(std::u32string_view name)
+{
     const std::string bytes = Utf8::encode(name);
     return fs::path(std::u8string(bytes.begin(), bytes.end()));
 }
 
 // The entry's name as text, or nothing when it is not valid UTF-8.
-std::optional<std::u32string> nameOf(const fs::path& path) {
+std::optional<std::u32string> nameOf(const fs::path& path)
+{
     std::u8string bytes;
     try {
         bytes = path.filename().u8string();  // a name the platform cannot convert throws on some systems
@@ -28,14 +30,15 @@ std::optional<std::u32string> nameOf(const fs::path& path) {
     return Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-fs::path iterable(const fs::path& directory) {
+fs::path iterable(const fs::path& directory)
+{
     return directory.empty() ? fs::path(".") : directory;
 }
 
 // Walks the directory without letting an error escape: an unreadable directory, or one that
 // fails half-way, gives what was read up to then.
-template <typename Visit>
-void forEachEntry(const fs::path& directory, Visit visit) {
+template <typename Visit> void forEachEntry(const fs::path& directory, Visit visit)
+{
     std::error_code ec;
     fs::directory_iterator it(iterable(directory), fs::directory_options::skip_permission_denied, ec);
     const fs::directory_iterator end;
@@ -45,7 +48,8 @@ void forEachEntry(const fs::path& directory, Visit visit) {
     }
 }
 
-bool lessIgnoringCase(std::u32string_view a, std::u32string_view b) {
+bool lessIgnoringCase(std::u32string_view a, std::u32string_view b)
+{
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const char32_t x = FileLookup::fold(a[i]);
@@ -60,9 +64,10 @@ bool lessIgnoringCase(std::u32string_view a, std::u32string_view b) {
     return a < b;  // names that differ only in case still come in a fixed order
 }
 
-} // namespace
+}  // namespace
 
-char32_t FileLookup::fold(char32_t c) {
+char32_t FileLookup::fold(char32_t c)
+{
     if (c >= U'A' && c <= U'Z') {
         return c + 0x20;
     }
@@ -94,7 +99,8 @@ char32_t FileLookup::fold(char32_t c) {
     return c;
 }
 
-bool FileLookup::equalIgnoringCase(std::u32string_view a, std::u32string_view b) {
+bool FileLookup::equalIgnoringCase(std::u32string_view a, std::u32string_view b)
+{
     if (a.size() != b.size()) {
         return false;
     }
@@ -106,7 +112,8 @@ bool FileLookup::equalIgnoringCase(std::u32string_view a, std::u32string_view b)
     return true;
 }
 
-fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name) {
+fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name)
+{
     const fs::path exact = directory / fromUtf32(name);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(exact, ec))) {
@@ -126,7 +133,8 @@ fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name
     return best ? directory / *best : exact;
 }
 
-std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory) {
+std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
+{
     static constexpr std::u32string_view kExtension = U".tlv";
     std::vector<std::u32string> names;
     forEachEntry(directory, [&](const fs::directory_entry& entry) {
@@ -134,7 +142,8 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
         if (!name || name->empty() || name->front() == U'.' || name->size() < kExtension.size()) {
             return;
         }
-        if (!equalIgnoringCase(std::u32string_view(*name).substr(name->size() - kExtension.size()), kExtension)) {
+        if (!equalIgnoringCase(std::u32string_view(*name).substr(name->size() - kExtension.size()),
+                               kExtension)) {
             return;
         }
         std::error_code ec;
@@ -147,4 +156,4 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
     return names;
 }
 
-} // namespace game
+}  // namespace game

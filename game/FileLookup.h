@@ -24,4 +24,4 @@ public:
     static std::vector<std::u32string> listWordLists(const std::filesystem::path& directory);
 };
 
-} // namespace game
+}  // namespace game

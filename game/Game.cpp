@@ -11,32 +11,43 @@ namespace game {
 
 namespace {
 
-constexpr std::size_t piece(Piece p) { return static_cast<std::size_t>(p); }
+constexpr std::size_t piece(Piece p)
+{
+    return static_cast<std::size_t>(p);
+}
 
-} // namespace
+}  // namespace
 
-Game::Game(PenaltyStyle style) : style_(style) {
+Game::Game(PenaltyStyle style)
+    : style_(style)
+{
     for (Board board : {Board::Simple, Board::Extended}) {
         keyboards_[index(board)].keyEnabled.assign(Keyboard::keys(board).size(), false);
     }
 }
 
-NewGameResult Game::newGame(Board board, RandomSource& random) {
+NewGameResult Game::newGame(Board board, RandomSource& random)
+{
     if (!keyboards_[index(board)].newGameEnabled) {
         return NewGameResult::NotAllowed;
     }
     Draw drawn = WordListFile::inCurrentDirectory(soubor_).draw(random);
     switch (drawn.error) {
-    case DrawError::Missing: return NewGameResult::FileMissing;
-    case DrawError::Unreadable: return NewGameResult::FileUnreadable;
-    case DrawError::NoLines: return NewGameResult::FileEmpty;
-    case DrawError::None: break;
+    case DrawError::Missing:
+        return NewGameResult::FileMissing;
+    case DrawError::Unreadable:
+        return NewGameResult::FileUnreadable;
+    case DrawError::NoLines:
+        return NewGameResult::FileEmpty;
+    case DrawError::None:
+        break;
     }
     begin(board, std::move(drawn.line));
     return NewGameResult::Started;
 }
 
-void Game::begin(Board board, std::u32string secret) {
+void Game::begin(Board board, std::u32string secret)
+{
     KeyboardStatus& k = keyboards_[index(board)];
     bars_.fill(true);
     k.topicPanelVisible = false;
@@ -53,7 +64,8 @@ void Game::begin(Board board, std::u32string secret) {
     k.state = KeyboardState::Playing;
 }
 
-GuessResult Game::guess(Board board, std::size_t key) {
+GuessResult Game::guess(Board board, std::size_t key)
+{
     KeyboardStatus& k = keyboards_[index(board)];
     if (key >= k.keyEnabled.size() || !k.keyEnabled[key]) {
         return GuessResult::Ignored;
@@ -78,7 +90,8 @@ GuessResult Game::guess(Board board, std::size_t key) {
     return GuessResult::Hit;
 }
 
-void Game::endGame(Board board) {
+void Game::endGame(Board board)
+{
     KeyboardStatus& k = keyboards_[index(board)];
     if (!k.endGameEnabled) {
         return;
@@ -87,7 +100,8 @@ void Game::endGame(Board board) {
     k.state = KeyboardState::Ended;
 }
 
-bool Game::selectTopic(Board board, std::size_t topic) {
+bool Game::selectTopic(Board board, std::size_t topic)
+{
     const auto topics = Topics::all();
     if (topic >= topics.size()) {
         return false;
@@ -100,15 +114,18 @@ bool Game::selectTopic(Board board, std::size_t topic) {
     return false;
 }
 
-void Game::openKeyboardChoice() {
+void Game::openKeyboardChoice()
+{
     consoleVisible_ = false;
 }
 
-void Game::chooseKeyboard(Board board) {
+void Game::chooseKeyboard(Board board)
+{
     chosen_ = board;
 }
 
-void Game::applyKeyboardChoice() {
+void Game::applyKeyboardChoice()
+{
     for (Board board : {Board::Simple, Board::Extended}) {
         KeyboardStatus& k = keyboards_[index(board)];
         k.panelVisible = board == chosen_;
@@ -122,7 +139,8 @@ void Game::applyKeyboardChoice() {
     consoleVisible_ = true;
 }
 
-Outcome Game::tickWinPoll(Board board) {
+Outcome Game::tickWinPoll(Board board)
+{
     KeyboardStatus& k = keyboards_[index(board)];
     if (!k.winPollRunning) {
         return Outcome::None;
@@ -136,12 +154,14 @@ Outcome Game::tickWinPoll(Board board) {
     return Outcome::Won;
 }
 
-Outcome Game::tickPenalty(Board board) {
+Outcome Game::tickPenalty(Board board)
+{
     bool changed = false;
     return penaltyStep(board, changed);
 }
 
-Outcome Game::penaltyStep(Board board, bool& changed) {
+Outcome Game::penaltyStep(Board board, bool& changed)
+{
     if (!keyboards_[index(board)].penaltyTimerRunning) {
         return Outcome::None;
     }
@@ -154,11 +174,13 @@ Outcome Game::penaltyStep(Board board, bool& changed) {
     return Outcome::Lost;
 }
 
-void Game::tickTopicPanels() {
+void Game::tickTopicPanels()
+{
     showTopicPanels();
 }
 
-bool Game::showTopicPanels() {
+bool Game::showTopicPanels()
+{
     bool changed = false;
     for (Board board : {Board::Extended, Board::Simple}) {
         KeyboardStatus& k = keyboards_[index(board)];
@@ -170,7 +192,8 @@ bool Game::showTopicPanels() {
     return changed;
 }
 
-TickReport Game::settle() {
+TickReport Game::settle()
+{
     TickReport report;
     bool changed = true;
     while (changed) {
@@ -189,7 +212,8 @@ TickReport Game::settle() {
     return report;
 }
 
-bool Game::updateDisplay(int m) {
+bool Game::updateDisplay(int m)
+{
     bool changed = false;
     auto show = [&](Piece p) {
         changed = changed || !pieces_[piece(p)];
@@ -197,17 +221,40 @@ bool Game::updateDisplay(int m) {
     };
     if (style_ == PenaltyStyle::Classic && m >= 1 && m <= 10) {
         switch (m) {
-        case 1: show(Piece::o1); break;
-        case 2: show(Piece::o2); break;
-        case 3: show(Piece::o3); break;
-        case 4: show(Piece::o4); break;
-        case 5: show(Piece::o5); show(Piece::o52); show(Piece::o523); break;
-        case 6: show(Piece::o6); break;
-        case 7: show(Piece::o7); break;
-        case 8: show(Piece::o8); break;
-        case 9: show(Piece::o9); break;
-        case 10: show(Piece::o10); break;
-        default: break;
+        case 1:
+            show(Piece::o1);
+            break;
+        case 2:
+            show(Piece::o2);
+            break;
+        case 3:
+            show(Piece::o3);
+            break;
+        case 4:
+            show(Piece::o4);
+            break;
+        case 5:
+            show(Piece::o5);
+            show(Piece::o52);
+            show(Piece::o523);
+            break;
+        case 6:
+            show(Piece::o6);
+            break;
+        case 7:
+            show(Piece::o7);
+            break;
+        case 8:
+            show(Piece::o8);
+            break;
+        case 9:
+            show(Piece::o9);
+            break;
+        case 10:
+            show(Piece::o10);
+            break;
+        default:
+            break;
         }
     }
     if (style_ == PenaltyStyle::Indicator && m >= 1 && m <= static_cast<int>(kBarCount)) {
@@ -218,7 +265,8 @@ bool Game::updateDisplay(int m) {
     return changed;
 }
 
-void Game::lose(Board board) {
+void Game::lose(Board board)
+{
     KeyboardStatus& k = keyboards_[index(board)];
     pieces_[piece(Piece::o12)] = true;
     std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), false);
@@ -229,7 +277,8 @@ void Game::lose(Board board) {
     k.state = KeyboardState::Lost;
 }
 
-void Game::endOfGame(Board board) {
+void Game::endOfGame(Board board)
+{
     KeyboardStatus& k = keyboards_[index(board)];
     bars_.fill(false);
     k.topicPanelVisible = true;
@@ -239,4 +288,4 @@ void Game::endOfGame(Board board) {
     std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), false);
 }
 
-} // namespace game
+}  // namespace game

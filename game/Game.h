@@ -31,10 +31,10 @@ struct KeyboardStatus {
     bool endGameEnabled = false;
     std::vector<bool> keyEnabled;  // in Keyboard::keys order
     bool topicPanelVisible = true;
-    bool panelVisible = true;      // the keyboard panel itself (Frame7 / Frame4)
+    bool panelVisible = true;  // the keyboard panel itself (Frame7 / Frame4)
     bool winPollRunning = true;
     bool penaltyTimerRunning = true;
-    std::size_t topic = 0;         // selected option of the topic panel, Topics::all() index
+    std::size_t topic = 0;  // selected option of the topic panel, Topics::all() index
 
     bool operator==(const KeyboardStatus&) const = default;
 };
@@ -61,10 +61,10 @@ public:
 
     PenaltyStyle style() const { return style_; }
     const KeyboardStatus& keyboard(Board board) const { return keyboards_[index(board)]; }
-    bool barVisible(std::size_t row) const { return bars_[row]; }        // row 0 is miss 1
+    bool barVisible(std::size_t row) const { return bars_[row]; }  // row 0 is miss 1
     bool pieceVisible(Piece piece) const { return pieces_[static_cast<std::size_t>(piece)]; }
-    bool consoleVisible() const { return consoleVisible_; }              // Frame6; Frame5 otherwise
-    Board chosenKeyboard() const { return chosen_; }                      // Option11 / Option12
+    bool consoleVisible() const { return consoleVisible_; }  // Frame6; Frame5 otherwise
+    Board chosenKeyboard() const { return chosen_; }         // Option11 / Option12
 
     // Click of "Nová hra": draws a line from soubor() in the current directory. A file that is
     // missing, unreadable or without lines starts no game and leaves the keyboard as it was.
@@ -76,9 +76,9 @@ public:
     // Returns true when the option asks for the player's own file (the chooser is to be shown).
     bool selectTopic(Board board, std::size_t topic);
 
-    void openKeyboardChoice();             // console command "Keyboard"
-    void chooseKeyboard(Board board);      // selecting Option11 / Option12
-    void applyKeyboardChoice();            // "Ok"
+    void openKeyboardChoice();         // console command "Keyboard"
+    void chooseKeyboard(Board board);  // selecting Option11 / Option12
+    void applyKeyboardChoice();        // "Ok"
 
     // One tick of each timer. Each runs only if that timer is running (the topic-panel timer always).
     Outcome tickWinPoll(Board board);
@@ -107,10 +107,10 @@ private:
     int cislo_ = 0;
     std::u32string soubor_ = U"jmena.tlv";
     std::array<KeyboardStatus, kBoardCount> keyboards_;
-    std::array<bool, kBarCount> bars_{};
-    std::array<bool, kPieceCount> pieces_{};
+    std::array<bool, kBarCount> bars_ {};
+    std::array<bool, kPieceCount> pieces_ {};
     bool consoleVisible_ = true;
     Board chosen_ = Board::Simple;
 };
 
-} // namespace game
+}  // namespace game

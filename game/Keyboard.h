@@ -23,4 +23,4 @@ public:
     static std::size_t firstRowLength(Board board);
 };
 
-} // namespace game
+}  // namespace game

@@ -2,20 +2,34 @@
 
 namespace game {
 
-bool Masking::isShown(char32_t c) {
+bool Masking::isShown(char32_t c)
+{
     if (c >= U'0' && c <= U'9') {
         return true;
     }
     switch (c) {
-    case U'.': case U'+': case U'-': case U'*': case U':': case U',': case U'!': case U'?':
-    case U'(': case U')': case U'\u00B4': case U'`': case U'&': case U' ':
+    case U'.':
+    case U'+':
+    case U'-':
+    case U'*':
+    case U':':
+    case U',':
+    case U'!':
+    case U'?':
+    case U'(':
+    case U')':
+    case U'\u00B4':
+    case U'`':
+    case U'&':
+    case U' ':
         return true;
     default:
         return false;
     }
 }
 
-std::u32string Masking::mask(std::u32string_view text) {
+std::u32string Masking::mask(std::u32string_view text)
+{
     std::u32string masked(text.size(), kHidden);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (isShown(text[i])) {
@@ -25,4 +39,4 @@ std::u32string Masking::mask(std::u32string_view text) {
     return masked;
 }
 
-} // namespace game
+}  // namespace game

@@ -13,4 +13,4 @@ public:
     static std::u32string mask(std::u32string_view text);
 };
 
-} // namespace game
+}  // namespace game

@@ -2,13 +2,21 @@
 
 namespace game {
 
-int MenuCursor::press(MenuKey key) {
+int MenuCursor::press(MenuKey key)
+{
     int action = 0;
     switch (key) {
-    case MenuKey::Enter: action = row_; break;
-    case MenuKey::Up: --row_; break;
-    case MenuKey::Down: ++row_; break;
-    default: break;
+    case MenuKey::Enter:
+        action = row_;
+        break;
+    case MenuKey::Up:
+        --row_;
+        break;
+    case MenuKey::Down:
+        ++row_;
+        break;
+    default:
+        break;
     }
     if (row_ == 0) {
         row_ = kRows;
@@ -19,4 +27,4 @@ int MenuCursor::press(MenuKey key) {
     return action;
 }
 
-} // namespace game
+}  // namespace game

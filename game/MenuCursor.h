@@ -17,4 +17,4 @@ private:
     int row_ = 1;
 };
 
-} // namespace game
+}  // namespace game

@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 // A bijection on 64 bits (the finaliser of SplitMix64): distinct inputs stay distinct seeds.
-std::uint64_t mix(std::uint64_t x) {
+std::uint64_t mix(std::uint64_t x)
+{
     x ^= x >> 30;
     x *= 0xBF58476D1CE4E5B9ULL;
     x ^= x >> 27;
@@ -19,7 +20,8 @@ std::uint64_t mix(std::uint64_t x) {
     return x;
 }
 
-std::uint64_t nanosecondsSinceLocalMidnight() {
+std::uint64_t nanosecondsSinceLocalMidnight()
+{
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto whole = floor<seconds>(now);
@@ -28,28 +30,30 @@ std::uint64_t nanosecondsSinceLocalMidnight() {
     const std::tm* local = std::localtime(&t);
     std::uint64_t secondsToday = 0;
     if (local != nullptr) {
-        secondsToday = static_cast<std::uint64_t>(local->tm_hour) * 3600 +
-                       static_cast<std::uint64_t>(local->tm_min) * 60 +
-                       static_cast<std::uint64_t>(local->tm_sec % 60);
+        secondsToday = static_cast<std::uint64_t>(local->tm_hour) * 3600
+                       + static_cast<std::uint64_t>(local->tm_min) * 60
+                       + static_cast<std::uint64_t>(local->tm_sec % 60);
     }
     const auto fraction = duration_cast<nanoseconds>(now - whole).count();
     return secondsToday * 1'000'000'000ULL + static_cast<std::uint64_t>(fraction);
 }
 
-std::atomic<std::uint64_t> counter{0};
+std::atomic<std::uint64_t> counter {0};
 
-} // namespace
+}  // namespace
 
-std::uint64_t ClockRandom::seedFor(std::uint64_t nanosecondsSinceMidnight, std::uint64_t counter) {
+std::uint64_t ClockRandom::seedFor(std::uint64_t nanosecondsSinceMidnight, std::uint64_t counter)
+{
     // A day has fewer than 2^47 nanoseconds, so the counter takes the bits above them: two draws
     // at the same clock reading differ in the counter and cannot share a seed.
     return mix(nanosecondsSinceMidnight + (counter << 47));
 }
 
-double ClockRandom::next() {
+double ClockRandom::next()
+{
     std::mt19937_64 generator(seedFor(nanosecondsSinceLocalMidnight(), counter.fetch_add(1)));
     // 53 random bits scaled by 2^-53: always below 1, unlike generate_canonical on some libraries.
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
 }
 
-} // namespace game
+}  // namespace game

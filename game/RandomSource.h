@@ -14,7 +14,9 @@ public:
 // Always the same number: replays and tests decide which line is drawn.
 class FixedRandom final : public RandomSource {
 public:
-    explicit FixedRandom(double value) : value_(value) {}
+    explicit FixedRandom(double value)
+        : value_(value)
+    { }
     double next() override { return value_; }
 
 private:
@@ -31,4 +33,4 @@ public:
     static std::uint64_t seedFor(std::uint64_t nanosecondsSinceMidnight, std::uint64_t counter);
 };
 
-} // namespace game
+}  // namespace game

@@ -15,11 +15,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
-bool isLineEnd(char32_t c) { return c == U'\r' || c == U'\n'; }
+bool isBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t';
+}
+bool isLineEnd(char32_t c)
+{
+    return c == U'\r' || c == U'\n';
+}
 
 // Consumes one line end at `i` (CR LF, a lone CR or a lone LF).
-std::size_t skipLineEnd(std::u32string_view text, std::size_t i) {
+std::size_t skipLineEnd(std::u32string_view text, std::size_t i)
+{
     if (i < text.size() && text[i] == U'\r') {
         ++i;
         if (i < text.size() && text[i] == U'\n') {
@@ -32,7 +39,8 @@ std::size_t skipLineEnd(std::u32string_view text, std::size_t i) {
 }
 
 // Reads the settings file's bytes; nothing when it cannot be read.
-std::optional<std::string> readAll(const fs::path& path) {
+std::optional<std::string> readAll(const fs::path& path)
+{
     std::error_code ec;
     if (!fs::is_regular_file(fs::status(path, ec))) {
         return std::nullopt;
@@ -48,21 +56,24 @@ std::optional<std::string> readAll(const fs::path& path) {
     return bytes;
 }
 
-std::atomic<unsigned> temporaryCounter{0};
+std::atomic<unsigned> temporaryCounter {0};
 
-std::string utf8Name(const fs::path& path) {
+std::string utf8Name(const fs::path& path)
+{
     const std::u8string name = path.filename().u8string();
     return std::string(name.begin(), name.end());
 }
 
-} // namespace
+}  // namespace
 
-PenaltyStyle Settings::style() const {
+PenaltyStyle Settings::style() const
+{
     return penaltyStyle == U"Klasická" || penaltyStyle == U"klasická" ? PenaltyStyle::Classic
-                                                                       : PenaltyStyle::Indicator;
+                                                                      : PenaltyStyle::Indicator;
 }
 
-std::u32string SettingsSwitch::screenMode(std::u32string_view value) {
+std::u32string SettingsSwitch::screenMode(std::u32string_view value)
+{
     if (value == U"FullScreen") {
         return U"Window";
     }
@@ -72,7 +83,8 @@ std::u32string SettingsSwitch::screenMode(std::u32string_view value) {
     return std::u32string(value);
 }
 
-std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value) {
+std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value)
+{
     if (value == U"Klasická") {
         return U"Ukazatel";
     }
@@ -82,7 +94,8 @@ std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value) {
     return std::u32string(value);
 }
 
-void SettingsSwitch::onRow(Settings& settings, int row) {
+void SettingsSwitch::onRow(Settings& settings, int row)
+{
     if (row == 1) {
         settings.screenMode = screenMode(settings.screenMode);
     } else if (row == 3) {
@@ -90,7 +103,8 @@ void SettingsSwitch::onRow(Settings& settings, int row) {
     }
 }
 
-std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::size_t count) {
+std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::size_t count)
+{
     std::vector<std::u32string> result;
     std::size_t i = 0;
     while (result.size() < count) {
@@ -123,7 +137,8 @@ std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::
     return result;
 }
 
-Settings SettingsFile::read(const fs::path& directory) {
+Settings SettingsFile::read(const fs::path& directory)
+{
     Settings settings;
     const auto bytes = readAll(FileLookup::resolve(directory, kName));
     if (!bytes) {
@@ -137,12 +152,14 @@ Settings SettingsFile::read(const fs::path& directory) {
     return settings;
 }
 
-std::string SettingsFile::write(const fs::path& directory, const Settings& settings) {
+std::string SettingsFile::write(const fs::path& directory, const Settings& settings)
+{
     std::string bytes;
     for (const std::u32string* value : {&settings.screenMode, &settings.music, &settings.penaltyStyle}) {
         auto encoded = Cp1250::encode(*value);
         if (!encoded) {
-            return "Hodnotu \u201E" + Utf8::encode(*value) + "\u201C nelze zapsat v k\u00F3dov\u00E1n\u00ED Windows-1250.";
+            return "Hodnotu \u201E" + Utf8::encode(*value)
+                   + "\u201C nelze zapsat v k\u00F3dov\u00E1n\u00ED Windows-1250.";
         }
         bytes += *encoded;
         bytes += "\r\n";
@@ -174,4 +191,4 @@ std::string SettingsFile::write(const fs::path& directory, const Settings& setti
     return {};
 }
 
-} // namespace game
+}  // namespace game

@@ -49,4 +49,4 @@ public:
     static std::string write(const std::filesystem::path& directory, const Settings& settings);
 };
 
-} // namespace game
+}  // namespace game

@@ -19,10 +19,11 @@ constexpr std::array<Topic, 10> kTopics = {{
     {U"Vlastní", U""},
 }};
 
-} // namespace
+}  // namespace
 
-std::span<const Topic> Topics::all() {
+std::span<const Topic> Topics::all()
+{
     return kTopics;
 }
 
-} // namespace game
+}  // namespace game

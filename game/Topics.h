@@ -19,4 +19,4 @@ public:
     static constexpr std::size_t kOwnFile = 9;
 };
 
-} // namespace game
+}  // namespace game

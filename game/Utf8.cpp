@@ -2,7 +2,8 @@
 
 namespace game {
 
-std::string Utf8::encode(std::u32string_view text) {
+std::string Utf8::encode(std::u32string_view text)
+{
     std::string out;
     out.reserve(text.size());
     for (char32_t c : text) {
@@ -28,7 +29,8 @@ std::string Utf8::encode(std::u32string_view text) {
     return out;
 }
 
-std::optional<std::u32string> Utf8::decode(std::string_view bytes) {
+std::optional<std::u32string> Utf8::decode(std::string_view bytes)
+{
     std::u32string out;
     out.reserve(bytes.size());
     std::size_t i = 0;
@@ -43,11 +45,17 @@ std::optional<std::u32string> Utf8::decode(std::string_view bytes) {
         char32_t c = 0;
         char32_t minimum = 0;
         if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2; c = lead & 0x1F; minimum = 0x80;
+            length = 2;
+            c = lead & 0x1F;
+            minimum = 0x80;
         } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3; c = lead & 0x0F; minimum = 0x800;
+            length = 3;
+            c = lead & 0x0F;
+            minimum = 0x800;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4; c = lead & 0x07; minimum = 0x10000;
+            length = 4;
+            c = lead & 0x07;
+            minimum = 0x10000;
         } else {
             return std::nullopt;
         }
@@ -70,4 +78,4 @@ std::optional<std::u32string> Utf8::decode(std::string_view bytes) {
     return out;
 }
 
-} // namespace game
+}  // namespace game

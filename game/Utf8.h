@@ -14,4 +14,4 @@ public:
     static std::optional<std::u32string> decode(std::string_view bytes);
 };
 
-} // namespace game
+}  // namespace game

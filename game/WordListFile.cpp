@@ -21,7 +21,8 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 
 // Opens only regular files: a directory, a pipe or a device named like a word list is not one.
-std::unique_ptr<std::ifstream> openRegular(const fs::path& path) {
+std::unique_ptr<std::ifstream> openRegular(const fs::path& path)
+{
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (ec || !fs::is_regular_file(status)) {
@@ -35,7 +36,8 @@ std::unique_ptr<std::ifstream> openRegular(const fs::path& path) {
 }
 
 // Reads the next chunk; false at the end of the file. A read error sets `failed`.
-bool readChunk(std::ifstream& in, char* buffer, std::size_t& length, bool& failed) {
+bool readChunk(std::ifstream& in, char* buffer, std::size_t& length, bool& failed)
+{
     in.read(buffer, static_cast<std::streamsize>(kChunk));
     length = static_cast<std::size_t>(in.gcount());
     if (in.bad()) {
@@ -46,7 +48,8 @@ bool readChunk(std::ifstream& in, char* buffer, std::size_t& length, bool& faile
 }
 
 // The line that starts at `offset`, up to its line end or the end of the file.
-std::string lineAt(const fs::path& path, std::uint64_t offset) {
+std::string lineAt(const fs::path& path, std::uint64_t offset)
+{
     std::string line;
     auto in = openRegular(path);
     if (!in || !in->seekg(static_cast<std::streamoff>(offset))) {
@@ -66,19 +69,22 @@ std::string lineAt(const fs::path& path, std::uint64_t offset) {
     return line;
 }
 
-} // namespace
+}  // namespace
 
-WordListFile::WordListFile(fs::path path) : path_(std::move(path)) {}
+WordListFile::WordListFile(fs::path path)
+    : path_(std::move(path))
+{ }
 
-std::optional<std::uint64_t> WordListFile::countLines() const {
+std::optional<std::uint64_t> WordListFile::countLines() const
+{
     auto in = openRegular(path_);
     if (!in) {
         return std::nullopt;
     }
     auto buffer = std::make_unique<char[]>(kChunk);
-    std::uint64_t ends = 0;        // line ends seen
-    bool afterCr = false;          // the previous chunk ended in a CR: an LF now belongs to it
-    bool openLine = false;         // bytes stand after the last line end
+    std::uint64_t ends = 0;  // line ends seen
+    bool afterCr = false;    // the previous chunk ended in a CR: an LF now belongs to it
+    bool openLine = false;   // bytes stand after the last line end
     std::size_t length = 0;
     bool failed = false;
     while (readChunk(*in, buffer.get(), length, failed)) {
@@ -113,7 +119,8 @@ std::optional<std::uint64_t> WordListFile::countLines() const {
     return lines < kMaxLines ? lines : kMaxLines;
 }
 
-std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const {
+std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const
+{
     if (k == 0) {
         k = 1;
     }
@@ -178,7 +185,8 @@ std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const {
     return Cp1250::decode(lineAt(path_, openLine ? currentStart : previousStart));
 }
 
-Draw WordListFile::draw(RandomSource& random) const {
+Draw WordListFile::draw(RandomSource& random) const
+{
     Draw result;
     std::error_code ec;
     const bool present = fs::exists(fs::symlink_status(path_, ec));
@@ -208,8 +216,9 @@ Draw WordListFile::draw(RandomSource& random) const {
     return result;
 }
 
-WordListFile WordListFile::inCurrentDirectory(std::u32string_view name) {
+WordListFile WordListFile::inCurrentDirectory(std::u32string_view name)
+{
     return WordListFile(FileLookup::resolve(fs::path(), name));
 }
 
-} // namespace game
+}  // namespace game

@@ -43,4 +43,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace game
+}  // namespace game

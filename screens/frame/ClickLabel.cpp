@@ -4,7 +4,8 @@
 
 namespace frame {
 
-ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& text) : QLabel(parent)
+ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& text)
+    : QLabel(parent)
 {
     setObjectName(name);
     setTextFormat(Qt::PlainText);
@@ -20,4 +21,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-} // namespace frame
+}  // namespace frame

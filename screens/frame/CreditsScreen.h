@@ -15,4 +15,4 @@ signals:
     void questionnaireRequested();  // a click on "dotazník"
 };
 
-} // namespace frame
+}  // namespace frame

@@ -22,7 +22,8 @@ Launcher::Command Launcher::help()
 
 Launcher::Command Launcher::portal()
 {
-    return {QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe"), {screen::Maker::portal}, {}};
+    return {
+        QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe"), {screen::Maker::portal}, {}};
 }
 
 Launcher::Command Launcher::edit(const QString& file)
@@ -77,4 +78,4 @@ QString Launcher::questionnairePath()
 
 #endif
 
-} // namespace frame
+}  // namespace frame

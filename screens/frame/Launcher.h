@@ -37,4 +37,4 @@ public:
     static QString questionnairePath();
 };
 
-} // namespace frame
+}  // namespace frame

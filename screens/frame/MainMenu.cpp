@@ -38,7 +38,7 @@ struct Row {
     QRect twips;
 };
 
-const std::array<Row, game::MenuCursor::kRows> kRows{{
+const std::array<Row, game::MenuCursor::kRows> kRows {{
     {"a1", u"Do hry", {4920, 3240, 1695, 615}},
     {"a2", u"Nastavení", {4920, 3960, 3735, 615}},
     {"a3", u"Portál", {4920, 4680, 2895, 615}},
@@ -46,9 +46,10 @@ const std::array<Row, game::MenuCursor::kRows> kRows{{
     {"a5", u"Konec", {4920, 6120, 3735, 615}},
 }};
 
-} // namespace
+}  // namespace
 
-MainMenu::MainMenu(bool windowWarning, QWidget* parent) : QWidget(parent)
+MainMenu::MainMenu(bool windowWarning, QWidget* parent)
+    : QWidget(parent)
 {
     Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form2"));
@@ -67,7 +68,8 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent) : QWidget(parent)
     }
     // The selected row lies on the screen as text, black on black: there for a screen reader,
     // not for the eye.
-    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615), Look::black, false);
+    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615), Look::black,
+                         false);
     addDecoration();
     screen::Footer::add(this, QStringLiteral("Label4"), screen::Maker::creditLine);
     addWarning();
@@ -118,8 +120,9 @@ void MainMenu::addWarning()
 
     new screen::Picture(warning_, QStringLiteral("Image2"), Pictures::kWarning, QRect(120, 360, 480, 480));
 
-    auto* text = new ClickLabel(warning_, QStringLiteral("Label1"),
-                                QStringLiteral("Program nelze přepnout do okna, program poběží ve Full Screen režimu."));
+    auto* text = new ClickLabel(
+        warning_, QStringLiteral("Label1"),
+        QStringLiteral("Program nelze přepnout do okna, program poběží ve Full Screen režimu."));
     text->setGeometry(Look::rect(720, 360, 3615, 3255));
     text->setWordWrap(true);
     Look::paintText(text, Look::red);
@@ -156,12 +159,23 @@ void MainMenu::keyPressEvent(QKeyEvent* event)
     const int action = cursor_.press(MenuKeys::fromQt(event->key()));
     highlight();
     switch (action) {
-    case 1: emit playRequested(); break;
-    case 2: emit settingsRequested(); break;
-    case 3: emit portalRequested(); break;
-    case 4: emit creditsRequested(); break;
-    case 5: emit endRequested(); break;
-    default: break;
+    case 1:
+        emit playRequested();
+        break;
+    case 2:
+        emit settingsRequested();
+        break;
+    case 3:
+        emit portalRequested();
+        break;
+    case 4:
+        emit creditsRequested();
+        break;
+    case 5:
+        emit endRequested();
+        break;
+    default:
+        break;
     }
 }
 
@@ -169,8 +183,9 @@ void MainMenu::highlight()
 {
     const int selected = cursor_.row();
     for (int i = 0; i < game::MenuCursor::kRows; ++i)
-        Look::paint(rows_[static_cast<std::size_t>(i)], i + 1 == selected ? Look::yellow : Look::white, Look::black);
+        Look::paint(rows_[static_cast<std::size_t>(i)], i + 1 == selected ? Look::yellow : Look::white,
+                    Look::black);
     cislo_->setText(QString::number(selected));
 }
 
-} // namespace frame
+}  // namespace frame

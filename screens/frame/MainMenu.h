@@ -39,10 +39,10 @@ private:
     void highlight();
 
     game::MenuCursor cursor_;
-    std::array<QLabel*, game::MenuCursor::kRows> rows_{};
+    std::array<QLabel*, game::MenuCursor::kRows> rows_ {};
     QLabel* cislo_ = nullptr;
     QGroupBox* warning_ = nullptr;
     QPushButton* closeWarning_ = nullptr;
 };
 
-} // namespace frame
+}  // namespace frame

@@ -23,4 +23,4 @@ game::MenuKey MenuKeys::fromQt(int key)
     }
 }
 
-} // namespace frame
+}  // namespace frame

@@ -11,4 +11,4 @@ public:
     static game::MenuKey fromQt(int key);
 };
 
-} // namespace frame
+}  // namespace frame

@@ -28,10 +28,10 @@ namespace frame {
 
 namespace {
 
-const QString kHelpFailure =
-    QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.");
-const QString kPortalFailure =
-    QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.");
+const QString kHelpFailure
+    = QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.");
+const QString kPortalFailure
+    = QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.");
 
 game::Settings readSettings()
 {
@@ -40,8 +40,8 @@ game::Settings readSettings()
 
 QString settingsPath()
 {
-    return QDir::toNativeSeparators(
-        QDir::current().absoluteFilePath(QString::fromStdU32String(std::u32string(game::SettingsFile::kName))));
+    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(
+        QString::fromStdU32String(std::u32string(game::SettingsFile::kName))));
 }
 
 // The full-screen screens have neither border nor task-bar button, except the menu, which the
@@ -63,12 +63,13 @@ void centre(QWidget* window)
     window->move(frame.topLeft());
 }
 
-} // namespace
+}  // namespace
 
 Navigator::Navigator(std::unique_ptr<Launcher> launcher, QObject* parent)
-    : QObject(parent), launcher_(std::move(launcher)), questionnairePath_(Launcher::questionnairePath())
-{
-}
+    : QObject(parent)
+    , launcher_(std::move(launcher))
+    , questionnairePath_(Launcher::questionnairePath())
+{ }
 
 Navigator::~Navigator()
 {
@@ -138,20 +139,28 @@ QWidget* Navigator::touch(Screen screen)
 QWidget* Navigator::create(Screen screen)
 {
     switch (screen) {
-    case Screen::Game: return createGameScreen();
-    case Screen::Menu: return createMenu();
-    case Screen::Settings: return createSettings();
-    case Screen::Chooser: return createChooser();
-    case Screen::Credits: return createCredits();
-    case Screen::UnknownCommand: return new screen::UnknownCommandBox;
-    case Screen::DateTime: return new screen::DateTimeBox;
-    case Screen::Win: return new screen::WinBox;
+    case Screen::Game:
+        return createGameScreen();
+    case Screen::Menu:
+        return createMenu();
+    case Screen::Settings:
+        return createSettings();
+    case Screen::Chooser:
+        return createChooser();
+    case Screen::Credits:
+        return createCredits();
+    case Screen::UnknownCommand:
+        return new screen::UnknownCommandBox;
+    case Screen::DateTime:
+        return new screen::DateTimeBox;
+    case Screen::Win:
+        return new screen::WinBox;
     case Screen::Loss:
         close(Screen::Win);
         return new screen::LossBox;
     case Screen::SecretText: {
-        const QString text = secretText_ ? *secretText_
-                                         : QString::fromStdU32String(touchGameScreen()->game().text());
+        const QString text
+            = secretText_ ? *secretText_ : QString::fromStdU32String(touchGameScreen()->game().text());
         return new screen::SecretTextBox(text);
     }
     }
@@ -167,7 +176,8 @@ QWidget* Navigator::createGameScreen()
         close(Screen::Game);
     });
     connect(game, &screen::GameScreen::creditsRequested, this, [this] { show(Screen::Credits); });
-    connect(game, &screen::GameScreen::helpRequested, this, [this] { launch(Launcher::help(), kHelpFailure, false); });
+    connect(game, &screen::GameScreen::helpRequested, this,
+            [this] { launch(Launcher::help(), kHelpFailure, false); });
     connect(game, &screen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
     connect(game, &screen::GameScreen::editRequested, this, [this](const QString& file) {
         // The game goes on whether or not the editor starts.
@@ -178,8 +188,10 @@ QWidget* Navigator::createGameScreen()
     connect(game, &screen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
     connect(game, &screen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
     connect(game, &screen::GameScreen::dateTimeBoxRequested, this, [this] { show(Screen::DateTime); });
-    connect(game, &screen::GameScreen::unknownCommandBoxRequested, this, [this] { show(Screen::UnknownCommand); });
-    connect(game, &screen::GameScreen::failureReported, this, [](const QString& message) { Notice::show(message); });
+    connect(game, &screen::GameScreen::unknownCommandBoxRequested, this,
+            [this] { show(Screen::UnknownCommand); });
+    connect(game, &screen::GameScreen::failureReported, this,
+            [](const QString& message) { Notice::show(message); });
     return game;
 }
 
@@ -191,7 +203,8 @@ QWidget* Navigator::createMenu()
     makeFullScreen(menu, true);
     connect(menu, &MainMenu::playRequested, this, [this] { show(Screen::Game); });
     connect(menu, &MainMenu::settingsRequested, this, [this] { show(Screen::Settings); });
-    connect(menu, &MainMenu::portalRequested, this, [this] { launch(Launcher::portal(), kPortalFailure, false); });
+    connect(menu, &MainMenu::portalRequested, this,
+            [this] { launch(Launcher::portal(), kPortalFailure, false); });
     connect(menu, &MainMenu::creditsRequested, this, [this] { show(Screen::Credits); });
     connect(menu, &MainMenu::endRequested, this, &Navigator::endSystem);
     return menu;
@@ -259,8 +272,8 @@ void Navigator::writeQuestionnaire()
     connect(notice, &QMessageBox::finished, this, [this, path, shown] {
         if (ending_)
             return;
-        const std::string reason =
-            Questionnaire::write(std::filesystem::path(path.toStdU32String()), screen::Maker::contact.toStdU32String());
+        const std::string reason = Questionnaire::write(std::filesystem::path(path.toStdU32String()),
+                                                        screen::Maker::contact.toStdU32String());
         if (!reason.empty()) {
             Notice::show(QStringLiteral("Dotazník se nepodařilo uložit do souboru %1.\n%2")
                              .arg(shown, QString::fromStdString(reason)));
@@ -295,4 +308,4 @@ void Navigator::endSystem()
     QCoreApplication::quit();
 }
 
-} // namespace frame
+}  // namespace frame

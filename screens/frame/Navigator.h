@@ -12,8 +12,12 @@
 #include <optional>
 #include <vector>
 
-namespace game { struct Settings; }
-namespace screen { class GameScreen; }
+namespace game {
+struct Settings;
+}
+namespace screen {
+class GameScreen;
+}
 
 namespace frame {
 
@@ -25,7 +29,18 @@ namespace frame {
 class Navigator : public QObject {
     Q_OBJECT
 public:
-    enum class Screen { Game, Menu, Settings, Chooser, Credits, UnknownCommand, DateTime, Win, Loss, SecretText };
+    enum class Screen {
+        Game,
+        Menu,
+        Settings,
+        Chooser,
+        Credits,
+        UnknownCommand,
+        DateTime,
+        Win,
+        Loss,
+        SecretText
+    };
 
     explicit Navigator(std::unique_ptr<Launcher> launcher, QObject* parent = nullptr);
     ~Navigator() override;
@@ -67,4 +82,4 @@ private:
     bool ending_ = false;
 };
 
-} // namespace frame
+}  // namespace frame

@@ -15,4 +15,4 @@ QMessageBox* Notice::show(const QString& text)
     return box;
 }
 
-} // namespace frame
+}  // namespace frame

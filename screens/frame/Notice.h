@@ -15,4 +15,4 @@ public:
     static QMessageBox* show(const QString& text);
 };
 
-} // namespace frame
+}  // namespace frame

@@ -26,7 +26,7 @@ QPixmap render(const QString& resource, int size)
     return pixmap;
 }
 
-} // namespace
+}  // namespace
 
 void Pictures::ensureLoaded()
 {
@@ -54,4 +54,4 @@ QCursor Pictures::crossCursor()
     return QCursor(render(kCrossCursor, kPointerSize), kPointerSize / 2, kPointerSize / 2);
 }
 
-} // namespace frame
+}  // namespace frame

@@ -28,4 +28,4 @@ public:
     static QCursor crossCursor();
 };
 
-} // namespace frame
+}  // namespace frame

@@ -23,7 +23,7 @@ std::string reason(const char* what)
     return std::string(what) + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string());
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
 {
@@ -78,7 +78,8 @@ std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
     blanks(l, 2);
     l.push_back(U" 7.) Platíte často registrační poplatky za SHAREWARE, pokud ho používáte ?");
     blanks(l, 2);
-    l.push_back(U" 8.) Pokud máte nějaké nápady jak hru Talvenka vylepšit, napište mi o nich: (klidně se rozepiště).");
+    l.push_back(U" 8.) Pokud máte nějaké nápady jak hru Talvenka vylepšit, napište mi o nich: (klidně se "
+                U"rozepiště).");
     blanks(l, 2);
     l.push_back(U" 9.) Pokud se Vám něco na programu nelíbí, napiště mi o tom. (klidně se rozepiště)");
     blanks(l, 2);
@@ -136,4 +137,4 @@ std::string Questionnaire::write(const std::filesystem::path& path, std::u32stri
     return {};
 }
 
-} // namespace frame
+}  // namespace frame

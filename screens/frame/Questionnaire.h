@@ -18,4 +18,4 @@ public:
     static std::string write(const std::filesystem::path& path, std::u32string_view contact);
 };
 
-} // namespace frame
+}  // namespace frame

@@ -17,10 +17,11 @@ using screen::Look;
 namespace {
 constexpr int kSaveRow = 4;
 constexpr int kBackRow = 5;
-} // namespace
+}  // namespace
 
 SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
-    : QWidget(parent), values_(settings)
+    : QWidget(parent)
+    , values_(settings)
 {
     Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form3"));
@@ -29,7 +30,8 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
     Look::paint(this, Look::white, Look::black);
     setCursor(Pictures::hiddenCursor());
 
-    new screen::Picture(this, QStringLiteral("Image1"), Pictures::kSettingsTitle, QRect(2040, 240, 8625, 2055));
+    new screen::Picture(this, QStringLiteral("Image1"), Pictures::kSettingsTitle,
+                        QRect(2040, 240, 8625, 2055));
 
     const auto label = [this](const char* name, const QString& text, const QRect& twips) {
         QLabel* l = Look::label(this, QString::fromLatin1(name), text, twips, Look::white, false);
@@ -42,10 +44,10 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
               label("a5", QStringLiteral("Uložit"), {3720, 6000, 1695, 615}),
               label("a6", QStringLiteral("Zpět"), {3720, 6600, 3735, 615})};
     // Made after the names, so a value lies in front where their boxes overlap.
-    valueLabels_ = {label("b1", {}, {6240, 3000, 2535, 615}),
-                    label("b2", {}, {6240, 3600, 3735, 615}),
+    valueLabels_ = {label("b1", {}, {6240, 3000, 2535, 615}), label("b2", {}, {6240, 3600, 3735, 615}),
                     label("b3", {}, {6240, 4320, 3735, 615})};
-    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615), Look::black, false);
+    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615), Look::black,
+                         false);
 
     screen::Footer::add(this, QStringLiteral("Label4"), QLatin1Char(' ') + screen::Maker::creditLine);
     render();
@@ -81,4 +83,4 @@ void SettingsScreen::render()
     cislo_->setText(QString::number(selected));
 }
 
-} // namespace frame
+}  // namespace frame

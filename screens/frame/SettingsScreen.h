@@ -34,9 +34,9 @@ private:
     game::MenuCursor cursor_;
     game::Settings values_;
     // The labels of rows 1 to 5: a name, and for the first three rows a value.
-    std::array<QLabel*, game::MenuCursor::kRows> names_{};
-    std::array<QLabel*, 3> valueLabels_{};
+    std::array<QLabel*, game::MenuCursor::kRows> names_ {};
+    std::array<QLabel*, 3> valueLabels_ {};
     QLabel* cislo_ = nullptr;
 };
 
-} // namespace frame
+}  // namespace frame

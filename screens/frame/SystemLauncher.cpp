@@ -18,7 +18,8 @@ QString SystemLauncher::start(const Command& command)
     process.setArguments(command.arguments);
     if (process.startDetached())
         return {};
-    return QStringLiteral("Program %1 se nepodařilo spustit (%2).").arg(command.program, process.errorString());
+    return QStringLiteral("Program %1 se nepodařilo spustit (%2).")
+        .arg(command.program, process.errorString());
 }
 
-} // namespace frame
+}  // namespace frame

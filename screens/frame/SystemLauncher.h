@@ -11,4 +11,4 @@ public:
     QString start(const Command& command) override;
 };
 
-} // namespace frame
+}  // namespace frame

@@ -8,8 +8,8 @@
 
 namespace screen {
 
-Box::Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips,
-         int heightTwips, Border border)
+Box::Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips,
+         Border border)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(name);
@@ -85,4 +85,4 @@ void Box::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-} // namespace screen
+}  // namespace screen

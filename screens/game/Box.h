@@ -23,8 +23,8 @@ protected:
     enum class Border { Fixed, Sizable };
 
     // Size in twips of the client area.
-    Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips,
-        int heightTwips, Border border);
+    Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips,
+        Border border);
 
     QLabel* addOkLabel(const QString& name, const QRect& twipsRect);
     // Moving the mouse over `control` (and, if asked, clicking it) returns the OK label to
@@ -41,4 +41,4 @@ private:
     QList<QObject*> calmingClicks_;
 };
 
-} // namespace screen
+}  // namespace screen

@@ -11,7 +11,8 @@
 
 namespace screen {
 
-Console::Console(QWidget* window) : QObject(window)
+Console::Console(QWidget* window)
+    : QObject(window)
 {
     frame_ = PanelLook::group(window, QStringLiteral("Frame6"), QStringLiteral("Vložte povel:"),
                               QRect(7920, 7680, 3855, 615));
@@ -60,4 +61,4 @@ bool Console::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace screen
+}  // namespace screen

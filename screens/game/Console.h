@@ -38,4 +38,4 @@ private:
     QLabel* confirm_ = nullptr;
 };
 
-} // namespace screen
+}  // namespace screen

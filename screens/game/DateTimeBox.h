@@ -23,4 +23,4 @@ private:
     QTimer* timer_ = nullptr;
 };
 
-} // namespace screen
+}  // namespace screen

@@ -9,12 +9,12 @@ namespace {
 
 const QColor kEngraved(128, 128, 128);
 
-} // namespace
+}  // namespace
 
 FaceKey::FaceKey(const QString& caption, const QColor& face, QWidget* parent)
-    : QPushButton(caption, parent), face_(face)
-{
-}
+    : QPushButton(caption, parent)
+    , face_(face)
+{ }
 
 void FaceKey::paintEvent(QPaintEvent*)
 {
@@ -42,4 +42,4 @@ void FaceKey::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace screen
+}  // namespace screen

@@ -21,4 +21,4 @@ private:
     QColor face_;
 };
 
-} // namespace screen
+}  // namespace screen

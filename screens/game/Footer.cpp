@@ -18,4 +18,4 @@ void Footer::add(QWidget* window, const QString& creditLabelName, const QString&
                 QRect(9960, 8640, 3255, 255), Look::white);
 }
 
-} // namespace screen
+}  // namespace screen

@@ -13,4 +13,4 @@ public:
     static void add(QWidget* window, const QString& creditLabelName, const QString& creditText);
 };
 
-} // namespace screen
+}  // namespace screen

@@ -14,7 +14,7 @@ struct PieceLine {
 };
 
 // In game::Piece order; o6, the head, is the circle and is drawn apart.
-constexpr std::array<PieceLine, game::kPieceCount> kPieces{{
+constexpr std::array<PieceLine, game::kPieceCount> kPieces {{
     {"o1", 1200, 4560, 1200, 3840},
     {"o2", 1200, 3840, 3120, 3840},
     {"o3", 3120, 3840, 3120, 4560},
@@ -30,7 +30,7 @@ constexpr std::array<PieceLine, game::kPieceCount> kPieces{{
     {"o12", 1320, 2520, 960, 3120},
 }};
 
-} // namespace
+}  // namespace
 
 GallowsPanel::GallowsPanel(QWidget* window)
 {
@@ -51,4 +51,4 @@ void GallowsPanel::render(const game::Game& game)
         pieces_[i]->setVisible(game.pieceVisible(static_cast<game::Piece>(i)));
 }
 
-} // namespace screen
+}  // namespace screen

@@ -20,7 +20,7 @@ public:
 
 private:
     QWidget* frame_ = nullptr;
-    std::array<Shape*, game::kPieceCount> pieces_{};
+    std::array<Shape*, game::kPieceCount> pieces_ {};
 };
 
-} // namespace screen
+}  // namespace screen

@@ -47,12 +47,12 @@ QString failureMessage(game::NewGameResult result, const QString& file)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
-      game_(style),
-      random_(std::make_unique<game::ClockRandom>())
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+    , game_(style)
+    , random_(std::make_unique<game::ClockRandom>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -252,4 +252,4 @@ void GameScreen::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-} // namespace screen
+}  // namespace screen

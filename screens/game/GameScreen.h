@@ -10,7 +10,9 @@
 class QLabel;
 class QTimer;
 
-namespace game { class RandomSource; }
+namespace game {
+class RandomSource;
+}
 
 namespace screen {
 
@@ -29,7 +31,7 @@ public:
     ~GameScreen() override;
 
     const game::Game& game() const;
-    void setSoubor(const QString& name);  // the chooser's "Vybrat"/"Zpět"
+    void setSoubor(const QString& name);                               // the chooser's "Vybrat"/"Zpět"
     void setRandomSource(std::unique_ptr<game::RandomSource> random);  // tests decide the drawn line
 
 signals:
@@ -40,9 +42,10 @@ signals:
     void editRequested(const QString& file);  // console "Datedit", with soubor
     void winBoxRequested();
     void lossBoxRequested();
-    void secretTextBoxRequested(const QString& text);  // console "Message": the box takes the text when it opens
-    void dateTimeBoxRequested();        // "Time"/"Date"
-    void unknownCommandBoxRequested();  // anything else, the empty text included
+    void
+    secretTextBoxRequested(const QString& text);   // console "Message": the box takes the text when it opens
+    void dateTimeBoxRequested();                   // "Time"/"Date"
+    void unknownCommandBoxRequested();             // anything else, the empty text included
     void failureReported(const QString& message);  // a word list that cannot be played: the frame shows it
 
 protected:
@@ -77,4 +80,4 @@ private:
     std::unique_ptr<IndicatorPanel> indicator_;
 };
 
-} // namespace screen
+}  // namespace screen

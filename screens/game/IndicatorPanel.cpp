@@ -10,7 +10,7 @@ namespace screen {
 
 namespace {
 
-constexpr std::array<QRgb, game::kBarCount> kBarColours{
+constexpr std::array<QRgb, game::kBarCount> kBarColours {
     qRgb(255, 255, 192), qRgb(128, 255, 128), qRgb(255, 255, 128), qRgb(255, 255, 0),
     qRgb(255, 128, 0),   qRgb(192, 64, 0),    qRgb(128, 64, 64),   qRgb(64, 0, 0),
     qRgb(128, 0, 0),     qRgb(192, 0, 0),     qRgb(255, 0, 0),
@@ -23,7 +23,7 @@ int rowTop(std::size_t row)
     return 840 + 360 * static_cast<int>(row);
 }
 
-} // namespace
+}  // namespace
 
 QColor IndicatorPanel::barColour(std::size_t row)
 {
@@ -58,4 +58,4 @@ void IndicatorPanel::render(const game::Game& game)
         bars_[row]->setVisible(game.barVisible(row));
 }
 
-} // namespace screen
+}  // namespace screen

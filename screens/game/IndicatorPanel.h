@@ -20,12 +20,12 @@ public:
     QWidget* frame() const { return frame_; }
     void render(const game::Game& game);
 
-    static QColor barColour(std::size_t row);     // row 0 is miss 1
+    static QColor barColour(std::size_t row);  // row 0 is miss 1
     static QColor numberColour(std::size_t row);
 
 private:
     QWidget* frame_ = nullptr;
-    std::array<QLabel*, game::kBarCount> bars_{};
+    std::array<QLabel*, game::kBarCount> bars_ {};
 };
 
-} // namespace screen
+}  // namespace screen

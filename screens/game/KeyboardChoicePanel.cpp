@@ -23,7 +23,8 @@ KeyboardChoicePanel::KeyboardChoicePanel(QWidget* window)
     options_->addButton(simple, static_cast<int>(game::Board::Simple));
     options_->addButton(extended, static_cast<int>(game::Board::Extended));
     simple->setChecked(true);
-    ok_ = PanelLook::button(frame_, QStringLiteral("Command8"), QStringLiteral("Ok"), QRect(3240, 240, 495, 255));
+    ok_ = PanelLook::button(frame_, QStringLiteral("Command8"), QStringLiteral("Ok"),
+                            QRect(3240, 240, 495, 255));
     frame_->hide();
 }
 
@@ -33,4 +34,4 @@ void KeyboardChoicePanel::render(game::Board chosen)
         option->setChecked(true);
 }
 
-} // namespace screen
+}  // namespace screen

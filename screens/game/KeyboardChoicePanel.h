@@ -27,4 +27,4 @@ private:
     QPushButton* ok_ = nullptr;
 };
 
-} // namespace screen
+}  // namespace screen

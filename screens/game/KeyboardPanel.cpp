@@ -28,7 +28,7 @@ QString qt(std::u32string_view text)
 }
 
 // Both topic panels place their options alike; rows follow game::Topics.
-constexpr std::array<std::array<int, 4>, 10> kTopicPlaces{{
+constexpr std::array<std::array<int, 4>, 10> kTopicPlaces {{
     {120, 240, 1215, 255},   // Jména
     {120, 600, 1215, 255},   // Města ČR
     {1440, 600, 1095, 255},  // Vtipy
@@ -56,15 +56,16 @@ struct ButtonRow {
 ButtonRow buttonRow(Board board)
 {
     if (board == Board::Simple)
-        return {{"Command1", 480, 1335}, {"Command2", 1800, 1335}, {"Command4", 3120, 1335},
+        return {{"Command1", 480, 1335},  {"Command2", 1800, 1335}, {"Command4", 3120, 1335},
                 {"Command5", 4440, 1215}, {"Command3", 5640, 1335}, 1};
-    return {{"Command15", 480, 1335}, {"Command14", 1800, 1335}, {"Command13", 3120, 1335},
+    return {{"Command15", 480, 1335},  {"Command14", 1800, 1335}, {"Command13", 3120, 1335},
             {"Command12", 4440, 1335}, {"Command11", 5760, 1335}, 13};
 }
 
-} // namespace
+}  // namespace
 
-KeyboardPanel::KeyboardPanel(Board board, QWidget* window) : board_(board)
+KeyboardPanel::KeyboardPanel(Board board, QWidget* window)
+    : board_(board)
 {
     const QRect place(120, 5160, 7695, 3135);
     if (board == Board::Simple)
@@ -170,4 +171,4 @@ void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& so
         soubor_->setText(soubor);
 }
 
-} // namespace screen
+}  // namespace screen

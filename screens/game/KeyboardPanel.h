@@ -52,4 +52,4 @@ private:
     QButtonGroup* topics_ = nullptr;
 };
 
-} // namespace screen
+}  // namespace screen

@@ -72,4 +72,4 @@ QLabel* Look::label(QWidget* parent, const QString& name, const QString& text, c
     return l;
 }
 
-} // namespace screen
+}  // namespace screen

@@ -18,13 +18,13 @@ public:
     static int px(int twips) { return twips / kTwipsPerPixel; }
     static QRect rect(int left, int top, int width, int height);  // twips in, pixels out
 
-    static inline const QColor black{0, 0, 0};
-    static inline const QColor white{255, 255, 255};
-    static inline const QColor yellow{255, 255, 0};
-    static inline const QColor red{255, 0, 0};
-    static inline const QColor green{0, 255, 0};
+    static inline const QColor black {0, 0, 0};
+    static inline const QColor white {255, 255, 255};
+    static inline const QColor yellow {255, 255, 0};
+    static inline const QColor red {255, 0, 0};
+    static inline const QColor green {0, 255, 0};
 
-    static QFont dialogFont();                                   // "MS Sans Serif", 8 pt
+    static QFont dialogFont();  // "MS Sans Serif", 8 pt
     static QFont font(const QString& family, qreal points, bool bold = false);
 
     // Text and background through the palette (style sheets would hide option buttons' texts).
@@ -33,9 +33,8 @@ public:
 
     // A label drawn exactly as its text stands ("&" is no access key), placed in twips.
     // transparent: no background of its own; otherwise `background` fills it.
-    static QLabel* label(QWidget* parent, const QString& name, const QString& text,
-                         const QRect& twipsRect, const QColor& color, bool transparent = true,
-                         const QColor& background = black);
+    static QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& twipsRect,
+                         const QColor& color, bool transparent = true, const QColor& background = black);
 };
 
-} // namespace screen
+}  // namespace screen

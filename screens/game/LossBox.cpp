@@ -19,4 +19,4 @@ LossBox::LossBox(QWidget* parent)
     calmsOkLabel(message);
 }
 
-} // namespace screen
+}  // namespace screen

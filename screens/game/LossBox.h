@@ -11,4 +11,4 @@ public:
     explicit LossBox(QWidget* parent = nullptr);
 };
 
-} // namespace screen
+}  // namespace screen

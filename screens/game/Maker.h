@@ -12,4 +12,4 @@ struct Maker {
     static inline const QString portal = QStringLiteral("https://www.talvenka.cz/");
 };
 
-} // namespace screen
+}  // namespace screen

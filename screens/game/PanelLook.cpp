@@ -17,7 +17,7 @@ QRect place(const QRect& twips)
     return Look::rect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
-} // namespace
+}  // namespace
 
 void PanelLook::apply(QWidget* widget)
 {
@@ -51,8 +51,7 @@ QWidget* PanelLook::plain(QWidget* parent, const QString& name, const QRect& twi
     return panel;
 }
 
-QGroupBox* PanelLook::group(QWidget* parent, const QString& name, const QString& caption,
-                            const QRect& twips)
+QGroupBox* PanelLook::group(QWidget* parent, const QString& name, const QString& caption, const QRect& twips)
 {
     auto* panel = new QGroupBox(caption, parent);
     panel->setObjectName(name);
@@ -91,4 +90,4 @@ QPushButton* PanelLook::button(QWidget* parent, const QString& name, const QStri
     return button;
 }
 
-} // namespace screen
+}  // namespace screen

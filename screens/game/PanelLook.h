@@ -19,12 +19,11 @@ public:
     // The application's own button colours, set explicitly so that no panel's palette reaches them.
     static void systemColours(QWidget* widget);
     static QWidget* plain(QWidget* parent, const QString& name, const QRect& twips);
-    static QGroupBox* group(QWidget* parent, const QString& name, const QString& caption,
-                            const QRect& twips);
+    static QGroupBox* group(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
     static QRadioButton* option(QWidget* parent, const QString& name, const QString& caption,
                                 const QRect& twips);
     static QPushButton* button(QWidget* parent, const QString& name, const QString& caption,
                                const QRect& twips);
 };
 
-} // namespace screen
+}  // namespace screen

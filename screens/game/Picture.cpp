@@ -16,7 +16,8 @@ static void initGameIcons()
 namespace screen {
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& twipsRect)
-    : QLabel(parent), resource_(resource)
+    : QLabel(parent)
+    , resource_(resource)
 {
     static const bool registered = (initGameIcons(), true);
     (void)registered;
@@ -46,7 +47,8 @@ void Picture::render()
     const QPixmap current = pixmap();
     // Large pictures are costly to draw: only a new size or scale draws them again.
     if (pixels.isEmpty()
-        || (!current.isNull() && current.size() == pixels && qFuzzyCompare(current.devicePixelRatio(), ratio)))
+        || (!current.isNull() && current.size() == pixels
+            && qFuzzyCompare(current.devicePixelRatio(), ratio)))
         return;
     QImage image;
     if (resource_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -63,4 +65,4 @@ void Picture::render()
     setPixmap(pixmap);
 }
 
-} // namespace screen
+}  // namespace screen

@@ -25,4 +25,4 @@ private:
     QString resource_;
 };
 
-} // namespace screen
+}  // namespace screen

@@ -15,4 +15,4 @@ SecretTextBox::SecretTextBox(const QString& text, QWidget* parent)
     calmsOkLabel(secret, true);
 }
 
-} // namespace screen
+}  // namespace screen

@@ -11,4 +11,4 @@ public:
     explicit SecretTextBox(const QString& text, QWidget* parent = nullptr);
 };
 
-} // namespace screen
+}  // namespace screen

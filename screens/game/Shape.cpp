@@ -10,7 +10,10 @@
 namespace screen {
 
 Shape::Shape(QWidget* parent, const QString& name, Kind kind, QLine line, const QColor& color)
-    : QWidget(parent), kind_(kind), line_(line), color_(color)
+    : QWidget(parent)
+    , kind_(kind)
+    , line_(line)
+    , color_(color)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -22,24 +25,24 @@ Shape::Shape(QWidget* parent, const QString& name, Kind kind, QLine line, const 
 
 Shape* Shape::line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, const QColor& color)
 {
-    return new Shape(parent, name, Kind::Line,
-                     QLine(Look::px(x1), Look::px(y1), Look::px(x2), Look::px(y2)), color);
+    return new Shape(parent, name, Kind::Line, QLine(Look::px(x1), Look::px(y1), Look::px(x2), Look::px(y2)),
+                     color);
 }
 
 Shape* Shape::rectangle(QWidget* parent, const QString& name, int left, int top, int width, int height,
                         const QColor& color)
 {
     const QRect r = Look::rect(left, top, width, height);
-    return new Shape(parent, name, Kind::Rectangle, QLine(r.left(), r.top(), r.left() + r.width() - 1,
-                                                          r.top() + r.height() - 1), color);
+    return new Shape(parent, name, Kind::Rectangle,
+                     QLine(r.left(), r.top(), r.left() + r.width() - 1, r.top() + r.height() - 1), color);
 }
 
 Shape* Shape::ellipse(QWidget* parent, const QString& name, int left, int top, int width, int height,
                       const QColor& color)
 {
     const QRect r = Look::rect(left, top, width, height);
-    return new Shape(parent, name, Kind::Ellipse, QLine(r.left(), r.top(), r.left() + r.width() - 1,
-                                                        r.top() + r.height() - 1), color);
+    return new Shape(parent, name, Kind::Ellipse,
+                     QLine(r.left(), r.top(), r.left() + r.width() - 1, r.top() + r.height() - 1), color);
 }
 
 void Shape::paintEvent(QPaintEvent*)
@@ -61,4 +64,4 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace screen
+}  // namespace screen

@@ -16,10 +16,10 @@ public:
 
     static Shape* line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
                        const QColor& color);
-    static Shape* rectangle(QWidget* parent, const QString& name, int left, int top, int width,
-                            int height, const QColor& color);
-    static Shape* ellipse(QWidget* parent, const QString& name, int left, int top, int width,
-                          int height, const QColor& color);
+    static Shape* rectangle(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                            const QColor& color);
+    static Shape* ellipse(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                          const QColor& color);
 
     Kind kind() const { return kind_; }
     // The line's end points, or the rectangle's corners, in the container's pixels.
@@ -36,4 +36,4 @@ private:
     QColor color_;
 };
 
-} // namespace screen
+}  // namespace screen

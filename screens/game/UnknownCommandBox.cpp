@@ -20,4 +20,4 @@ UnknownCommandBox::UnknownCommandBox(QWidget* parent)
     calmsOkLabel(message);
 }
 
-} // namespace screen
+}  // namespace screen

@@ -11,4 +11,4 @@ public:
     explicit UnknownCommandBox(QWidget* parent = nullptr);
 };
 
-} // namespace screen
+}  // namespace screen

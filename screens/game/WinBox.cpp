@@ -19,4 +19,4 @@ WinBox::WinBox(QWidget* parent)
     calmsOkLabel(message);
 }
 
-} // namespace screen
+}  // namespace screen

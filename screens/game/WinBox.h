@@ -11,4 +11,4 @@ public:
     explicit WinBox(QWidget* parent = nullptr);
 };
 
-} // namespace screen
+}  // namespace screen

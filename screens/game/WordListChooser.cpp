@@ -66,4 +66,4 @@ void WordListChooser::back()
     close();
 }
 
-} // namespace screen
+}  // namespace screen

@@ -28,4 +28,4 @@ private:
     QListWidget* files_ = nullptr;
 };
 
-} // namespace screen
+}  // namespace screen

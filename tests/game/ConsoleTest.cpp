@@ -5,13 +5,24 @@
 using game::Command;
 using game::Console;
 
-TEST(Console, AcceptsOnlyTheThreeFormsOfEachCommand) {
+TEST(Console, AcceptsOnlyTheThreeFormsOfEachCommand)
+{
     const std::pair<std::u32string_view, Command> cases[] = {
-        {U"Keyboard", Command::Keyboard}, {U"KEYBOARD", Command::Keyboard}, {U"keyboard", Command::Keyboard},
-        {U"Datedit", Command::Datedit},   {U"DATEDIT", Command::Datedit},   {U"datedit", Command::Datedit},
-        {U"Message", Command::Message},   {U"MESSAGE", Command::Message},   {U"message", Command::Message},
-        {U"Time", Command::DateTime},     {U"TIME", Command::DateTime},     {U"time", Command::DateTime},
-        {U"Date", Command::DateTime},     {U"DATE", Command::DateTime},     {U"date", Command::DateTime},
+        {U"Keyboard", Command::Keyboard},
+        {U"KEYBOARD", Command::Keyboard},
+        {U"keyboard", Command::Keyboard},
+        {U"Datedit", Command::Datedit},
+        {U"DATEDIT", Command::Datedit},
+        {U"datedit", Command::Datedit},
+        {U"Message", Command::Message},
+        {U"MESSAGE", Command::Message},
+        {U"message", Command::Message},
+        {U"Time", Command::DateTime},
+        {U"TIME", Command::DateTime},
+        {U"time", Command::DateTime},
+        {U"Date", Command::DateTime},
+        {U"DATE", Command::DateTime},
+        {U"date", Command::DateTime},
         {U"", Command::Unknown},
         {U"Date/Time", Command::Unknown},
         {U"KeyBoard", Command::Unknown},

@@ -10,7 +10,8 @@
 
 using game::Cp1250;
 
-TEST(Cp1250, AsciiAndCzechLettersDecode) {
+TEST(Cp1250, AsciiAndCzechLettersDecode)
+{
     EXPECT_EQ(Cp1250::decode('A'), U'A');
     EXPECT_EQ(Cp1250::decode(0x00), U'\0');
     EXPECT_EQ(Cp1250::decode(0xE1), U'á');
@@ -20,21 +21,24 @@ TEST(Cp1250, AsciiAndCzechLettersDecode) {
     EXPECT_EQ(Cp1250::decode(std::string_view("Vypnut\xE1\r\n")), U"Vypnutá\r\n");
 }
 
-TEST(Cp1250, UndefinedBytesBecomeTheirC1Controls) {
+TEST(Cp1250, UndefinedBytesBecomeTheirC1Controls)
+{
     for (unsigned char byte : {0x81, 0x83, 0x88, 0x90, 0x98}) {
-        EXPECT_EQ(Cp1250::decode(byte), char32_t{byte}) << int(byte);
-        EXPECT_EQ(Cp1250::encode(char32_t{byte}), byte) << int(byte);
+        EXPECT_EQ(Cp1250::decode(byte), char32_t {byte}) << int(byte);
+        EXPECT_EQ(Cp1250::encode(char32_t {byte}), byte) << int(byte);
     }
 }
 
-TEST(Cp1250, EveryByteSurvivesARoundTrip) {
+TEST(Cp1250, EveryByteSurvivesARoundTrip)
+{
     for (int b = 0; b < 256; ++b) {
         const auto byte = static_cast<unsigned char>(b);
         EXPECT_EQ(Cp1250::encode(Cp1250::decode(byte)), byte) << b;
     }
 }
 
-TEST(Cp1250, CharactersOutsideTheCodePageDoNotEncode) {
+TEST(Cp1250, CharactersOutsideTheCodePageDoNotEncode)
+{
     EXPECT_FALSE(Cp1250::encode(U'\u00E0').has_value());  // à is Latin-1, not Central European
     EXPECT_FALSE(Cp1250::encode(U'\u0080').has_value());  // 0x80 is the euro sign here
     EXPECT_FALSE(Cp1250::encode(U'€' + 1).has_value());
@@ -44,7 +48,8 @@ TEST(Cp1250, CharactersOutsideTheCodePageDoNotEncode) {
 }
 
 #if __has_include(<iconv.h>)
-TEST(Cp1250, MatchesThePlatformConverterForEveryDefinedByte) {
+TEST(Cp1250, MatchesThePlatformConverterForEveryDefinedByte)
+{
     iconv_t cd = iconv_open("UTF-32LE", "WINDOWS-1250");
     if (cd == reinterpret_cast<iconv_t>(-1)) {
         GTEST_SKIP() << "no WINDOWS-1250 converter on this platform";

@@ -20,13 +20,15 @@ namespace {
 // The shipped files live beside the game: a file an editor re-saved as UTF-8, with LF ends or a
 // BOM, or a line holding a character no key can uncover, makes a puzzle that cannot be won.
 
-std::string readBytes(const std::filesystem::path& path) {
+std::string readBytes(const std::filesystem::path& path)
+{
     std::ifstream in(path, std::ios::binary);
     EXPECT_TRUE(in) << "cannot open " << path.string();
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::vector<std::string> topicFiles() {
+std::vector<std::string> topicFiles()
+{
     std::vector<std::string> names;
     for (const game::Topic& topic : game::Topics::all()) {
         if (!topic.file.empty()) {
@@ -37,7 +39,8 @@ std::vector<std::string> topicFiles() {
 }
 
 // What a player can finish with the simple keyboard: shown from the start or uncovered by a key.
-bool finishable(char32_t c) {
+bool finishable(char32_t c)
+{
     static const std::set<char32_t> uncovered = [] {
         std::set<char32_t> all;
         for (const game::Key& key : game::Keyboard::keys(game::Board::Simple)) {
@@ -48,16 +51,18 @@ bool finishable(char32_t c) {
     return game::Masking::isShown(c) || uncovered.count(c) != 0;
 }
 
-std::string describe(char32_t c) {
+std::string describe(char32_t c)
+{
     std::ostringstream out;
     out << "U+" << std::hex << std::uppercase << static_cast<unsigned>(c) << " '"
         << game::Utf8::encode(std::u32string(1, c)) << "'";
     return out.str();
 }
 
-class TopicFile : public ::testing::TestWithParam<std::string> {};
+class TopicFile : public ::testing::TestWithParam<std::string> { };
 
-TEST_P(TopicFile, HoldsEnoughDistinctFinishableLinesEndedByCrLf) {
+TEST_P(TopicFile, HoldsEnoughDistinctFinishableLinesEndedByCrLf)
+{
     const std::string& name = GetParam();
     const std::string bytes = readBytes(std::filesystem::path(TALVENKA_DATA_DIR) / name);
     ASSERT_FALSE(bytes.empty()) << name;
@@ -101,9 +106,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TopicFile, ::testing::ValuesIn(topicFiles()),
                              return info.param.substr(0, info.param.find('.'));
                          });
 
-TEST(ShippedSettingsFile, HoldsTheDefaultsInWindows1250) {
+TEST(ShippedSettingsFile, HoldsTheDefaultsInWindows1250)
+{
     EXPECT_EQ(readBytes(std::filesystem::path(TALVENKA_DATA_DIR) / "Talvenka.ini"),
               "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n");
 }
 
-} // namespace
+}  // namespace

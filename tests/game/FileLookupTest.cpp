@@ -9,14 +9,14 @@
 
 using game::FileLookup;
 
-TEST(FileLookup, FoldsLatinLetters) {
+TEST(FileLookup, FoldsLatinLetters)
+{
     const std::pair<char32_t, char32_t> cases[] = {
-        {U'A', U'a'}, {U'Z', U'z'}, {U'a', U'a'}, {U'@', U'@'}, {U'[', U'['},
-        {U'Á', U'á'}, {U'Í', U'í'}, {U'Ý', U'ý'}, {U'Ö', U'ö'}, {U'×', U'×'}, {U'ß', U'ß'},
-        {U'Č', U'č'}, {U'Ď', U'ď'}, {U'Ě', U'ě'}, {U'Ň', U'ň'}, {U'Ř', U'ř'}, {U'Š', U'š'},
-        {U'Ť', U'ť'}, {U'Ů', U'ů'}, {U'Ž', U'ž'}, {U'Ĺ', U'ĺ'}, {U'Ľ', U'ľ'}, {U'Ł', U'ł'},
-        {U'Ő', U'ő'}, {U'Ÿ', U'ÿ'}, {U'ſ', U's'}, {U'č', U'č'}, {U'ĸ', U'ĸ'}, {U'ŉ', U'ŉ'},
-        {U'Ж', U'Ж'},
+        {U'A', U'a'}, {U'Z', U'z'}, {U'a', U'a'}, {U'@', U'@'}, {U'[', U'['}, {U'Á', U'á'},
+        {U'Í', U'í'}, {U'Ý', U'ý'}, {U'Ö', U'ö'}, {U'×', U'×'}, {U'ß', U'ß'}, {U'Č', U'č'},
+        {U'Ď', U'ď'}, {U'Ě', U'ě'}, {U'Ň', U'ň'}, {U'Ř', U'ř'}, {U'Š', U'š'}, {U'Ť', U'ť'},
+        {U'Ů', U'ů'}, {U'Ž', U'ž'}, {U'Ĺ', U'ĺ'}, {U'Ľ', U'ľ'}, {U'Ł', U'ł'}, {U'Ő', U'ő'},
+        {U'Ÿ', U'ÿ'}, {U'ſ', U's'}, {U'č', U'č'}, {U'ĸ', U'ĸ'}, {U'ŉ', U'ŉ'}, {U'Ж', U'Ж'},
     };
     for (const auto& [c, folded] : cases) {
         EXPECT_EQ(FileLookup::fold(c), folded) << std::hex << unsigned(c);
@@ -26,7 +26,8 @@ TEST(FileLookup, FoldsLatinLetters) {
     EXPECT_FALSE(FileLookup::equalIgnoringCase(U"jmena.tlv", U"jmena.tlv "));
 }
 
-TEST(FileLookup, ResolvesNamesWithoutRegardToCase) {
+TEST(FileLookup, ResolvesNamesWithoutRegardToCase)
+{
     test::TempDir dir;
     dir.write("Zvířata.tlv", "");
     dir.write("JMENA.tlv", "");
@@ -39,10 +40,11 @@ TEST(FileLookup, ResolvesNamesWithoutRegardToCase) {
     EXPECT_EQ(FileLookup::resolve(d / "missing", U"a.tlv"), d / "missing" / "a.tlv");
 }
 
-TEST(FileLookup, ListsWordListsAsTheChooserShowsThem) {
+TEST(FileLookup, ListsWordListsAsTheChooserShowsThem)
+{
     test::TempDir dir;
-    for (const char* name : {"vlastni.tlv", "VLASTNI2.TLV", "Zvířata.tlv", "Áčko.tlv", "b.Tlv", "poznamky.txt",
-                             "tlv", "x.tlv.bak", ".skryty.tlv"}) {
+    for (const char* name : {"vlastni.tlv", "VLASTNI2.TLV", "Zvířata.tlv", "Áčko.tlv", "b.Tlv",
+                             "poznamky.txt", "tlv", "x.tlv.bak", ".skryty.tlv"}) {
         dir.write(name, "");
     }
 #ifndef _WIN32
@@ -52,12 +54,14 @@ TEST(FileLookup, ListsWordListsAsTheChooserShowsThem) {
     const std::string longName = std::string(251, 'd') + ".tlv";
     dir.write(longName, "");
     const std::vector<std::u32string> expected = {
-        U"b.Tlv", std::u32string(251, U'd') + U".tlv", U"vlastni.tlv", U"VLASTNI2.TLV", U"Zvířata.tlv", U"Áčko.tlv",
+        U"b.Tlv",    std::u32string(251, U'd') + U".tlv", U"vlastni.tlv", U"VLASTNI2.TLV", U"Zvířata.tlv",
+        U"Áčko.tlv",
     };
     EXPECT_EQ(FileLookup::listWordLists(dir.path()), expected);
 }
 
-TEST(FileLookup, DirectoryThatCannotBeReadListsNothing) {
+TEST(FileLookup, DirectoryThatCannotBeReadListsNothing)
+{
     test::TempDir dir;
     EXPECT_TRUE(FileLookup::listWordLists(dir.path() / "missing").empty());
     const auto file = dir.write("a.tlv", "");
@@ -67,5 +71,5 @@ TEST(FileLookup, DirectoryThatCannotBeReadListsNothing) {
     dir.write("locked/b.tlv", "");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     const auto listed = FileLookup::listWordLists(locked);  // root may still read it: no crash is the point
-    EXPECT_TRUE(listed.empty() || listed == std::vector<std::u32string>{U"b.tlv"});
+    EXPECT_TRUE(listed.empty() || listed == std::vector<std::u32string> {U"b.tlv"});
 }

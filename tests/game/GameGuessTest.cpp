@@ -19,7 +19,8 @@ struct Played {
     int cislo;
 };
 
-Played play(Board board, std::u32string_view text, std::u32string_view keys) {
+Played play(Board board, std::u32string_view text, std::u32string_view keys)
+{
     Game g;
     g.begin(board, std::u32string(text));
     test::guessAll(g, board, keys);
@@ -28,7 +29,8 @@ Played play(Board board, std::u32string_view text, std::u32string_view keys) {
 }
 
 // The guess rebuilt step by step, the masked text once per hit, as the game was first described.
-std::u32string stepByStep(std::u32string_view text, std::u32string talv2, std::u32string_view matches) {
+std::u32string stepByStep(std::u32string_view text, std::u32string talv2, std::u32string_view matches)
+{
     std::u32string talv;
     const std::size_t n = text.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -50,9 +52,10 @@ std::u32string stepByStep(std::u32string_view text, std::u32string talv2, std::u
     return talv2;
 }
 
-} // namespace
+}  // namespace
 
-TEST(GameGuess, UncoversEveryMatchOfTheKey) {
+TEST(GameGuess, UncoversEveryMatchOfTheKey)
+{
     struct Case {
         Board board;
         std::u32string_view text;
@@ -84,7 +87,8 @@ TEST(GameGuess, UncoversEveryMatchOfTheKey) {
     }
 }
 
-TEST(GameGuess, SameResultAsTheStepByStepRebuild) {
+TEST(GameGuess, SameResultAsTheStepByStepRebuild)
+{
     std::mt19937 random(11);
     const std::u32string alphabet = U"aAáÁeEěĚéÉuUůŮúÚüÜzZžŽöß -!0";
     for (Board board : {Board::Simple, Board::Extended}) {
@@ -118,7 +122,8 @@ TEST(GameGuess, SameResultAsTheStepByStepRebuild) {
     }
 }
 
-TEST(GameGuess, KeysGuessOncePerGameAndOnlyDuringIt) {
+TEST(GameGuess, KeysGuessOncePerGameAndOnlyDuringIt)
+{
     Game g;
     const std::size_t a = test::key(Board::Simple, U'A');
     EXPECT_EQ(g.guess(Board::Simple, a), GuessResult::Ignored);  // no game yet
@@ -135,7 +140,8 @@ TEST(GameGuess, KeysGuessOncePerGameAndOnlyDuringIt) {
     EXPECT_EQ(g.talv(), U"A---");
 }
 
-TEST(GameGuess, MissesHaveNoUpperBound) {
+TEST(GameGuess, MissesHaveNoUpperBound)
+{
     Game g;
     g.begin(Board::Extended, U"1");
     for (std::size_t k = 0; k < 42; ++k) {

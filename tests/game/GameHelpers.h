@@ -12,9 +12,9 @@
 
 namespace test {
 
-
 // The index of the key with this caption.
-inline std::size_t key(game::Board board, char32_t caption) {
+inline std::size_t key(game::Board board, char32_t caption)
+{
     const auto keys = game::Keyboard::keys(board);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (keys[i].caption == caption) {
@@ -25,14 +25,16 @@ inline std::size_t key(game::Board board, char32_t caption) {
     return keys.size();
 }
 
-inline void guessAll(game::Game& g, game::Board board, std::u32string_view captions) {
+inline void guessAll(game::Game& g, game::Board board, std::u32string_view captions)
+{
     for (char32_t c : captions) {
         g.guess(board, key(board, c));
     }
 }
 
 // Clicks the keys one by one, letting the timers settle after each click as the screen does.
-inline std::vector<game::Outcome> playAll(game::Game& g, game::Board board, std::u32string_view captions) {
+inline std::vector<game::Outcome> playAll(game::Game& g, game::Board board, std::u32string_view captions)
+{
     std::vector<game::Outcome> boxes;
     for (char32_t c : captions) {
         g.guess(board, key(board, c));
@@ -43,14 +45,16 @@ inline std::vector<game::Outcome> playAll(game::Game& g, game::Board board, std:
     return boxes;
 }
 
-inline game::Board other(game::Board board) {
+inline game::Board other(game::Board board)
+{
     return board == game::Board::Simple ? game::Board::Extended : game::Board::Simple;
 }
 
 // Ends a first game on the board, so that its timers no longer run beside the next game.
-inline void quiet(game::Game& g, game::Board board) {
+inline void quiet(game::Game& g, game::Board board)
+{
     g.begin(board, U"x");
     g.endGame(board);
 }
 
-} // namespace test
+}  // namespace test

@@ -9,7 +9,8 @@ using game::Game;
 using game::KeyboardState;
 using game::PenaltyStyle;
 
-TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress) {
+TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
+{
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
     test::guessAll(g, Board::Extended, U"EXY");
@@ -47,7 +48,8 @@ TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress) {
     EXPECT_EQ(g.keyboard(Board::Extended).state, KeyboardState::Abandoned);
 }
 
-TEST(GameKeyboardChoice, TopicPanelReturnsOnlyOnTheShownIdleKeyboard) {
+TEST(GameKeyboardChoice, TopicPanelReturnsOnlyOnTheShownIdleKeyboard)
+{
     Game g;
     g.begin(Board::Simple, U"Eva");
     g.begin(Board::Extended, U"Ivo");
@@ -65,7 +67,8 @@ TEST(GameKeyboardChoice, TopicPanelReturnsOnlyOnTheShownIdleKeyboard) {
     EXPECT_FALSE(g.keyboard(Board::Simple).topicPanelVisible);  // never shown while a game runs
 }
 
-TEST(GameKeyboardChoice, FirstOkWithoutChangeShowsTheSimpleKeyboard) {
+TEST(GameKeyboardChoice, FirstOkWithoutChangeShowsTheSimpleKeyboard)
+{
     Game g;
     g.openKeyboardChoice();
     EXPECT_EQ(g.chosenKeyboard(), Board::Simple);

@@ -23,7 +23,8 @@ using Boxes = std::vector<Outcome>;
 // Keys of the simple keyboard that miss on a text of digits.
 constexpr std::u32string_view kMisses = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-std::set<Piece> visiblePieces(const Game& g) {
+std::set<Piece> visiblePieces(const Game& g)
+{
     std::set<Piece> shown;
     for (std::size_t p = 0; p < game::kPieceCount; ++p) {
         if (g.pieceVisible(static_cast<Piece>(p))) {
@@ -33,7 +34,8 @@ std::set<Piece> visiblePieces(const Game& g) {
     return shown;
 }
 
-std::set<int> visibleBars(const Game& g) {
+std::set<int> visibleBars(const Game& g)
+{
     std::set<int> shown;
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         if (g.barVisible(row)) {
@@ -43,7 +45,8 @@ std::set<int> visibleBars(const Game& g) {
     return shown;
 }
 
-std::set<int> barsExcept(std::set<int> hidden) {
+std::set<int> barsExcept(std::set<int> hidden)
+{
     std::set<int> shown;
     for (int row = 1; row <= 11; ++row) {
         if (!hidden.count(row)) {
@@ -53,17 +56,19 @@ std::set<int> barsExcept(std::set<int> hidden) {
     return shown;
 }
 
-void expectIdleButtons(const Game& g, Board board) {
+void expectIdleButtons(const Game& g, Board board)
+{
     const auto& k = g.keyboard(board);
     EXPECT_TRUE(k.newGameEnabled);
     EXPECT_FALSE(k.endGameEnabled);
     EXPECT_TRUE(std::none_of(k.keyEnabled.begin(), k.keyEnabled.end(), [](bool on) { return on; }));
 }
 
-} // namespace
+}  // namespace
 
 // The display after one penalty tick at miss count m, with no earlier tick.
-TEST(GameOutcome, PenaltyDisplayForEachMissCount) {
+TEST(GameOutcome, PenaltyDisplayForEachMissCount)
+{
     struct Case {
         int m;
         std::set<Piece> pieces;  // classic style
@@ -92,14 +97,16 @@ TEST(GameOutcome, PenaltyDisplayForEachMissCount) {
             test::guessAll(g, Board::Simple, kMisses.substr(0, static_cast<std::size_t>(c.m)));
             ASSERT_EQ(g.cislo(), c.m);
             EXPECT_EQ(g.tickPenalty(Board::Simple), Outcome::None) << c.m;
-            EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? c.pieces : std::set<Piece>{}) << c.m;
+            EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? c.pieces : std::set<Piece> {})
+                << c.m;
             EXPECT_EQ(visibleBars(g), style == PenaltyStyle::Indicator ? c.bars : barsExcept({})) << c.m;
             EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing) << c.m;
         }
     }
 }
 
-TEST(GameOutcome, EleventhMissLoses) {
+TEST(GameOutcome, EleventhMissLoses)
+{
     for (PenaltyStyle style : {PenaltyStyle::Classic, PenaltyStyle::Indicator}) {
         for (Board board : {Board::Simple, Board::Extended}) {
             Game g(style);
@@ -112,7 +119,7 @@ TEST(GameOutcome, EleventhMissLoses) {
                     ++misses;
                 }
                 const Boxes boxes = g.settle().boxes;
-                EXPECT_EQ(boxes, misses == 11 ? Boxes{Outcome::Lost} : Boxes{}) << misses;
+                EXPECT_EQ(boxes, misses == 11 ? Boxes {Outcome::Lost} : Boxes {}) << misses;
                 ASSERT_LT(k, keys.size());
             }
             const auto& k = g.keyboard(board);
@@ -131,7 +138,8 @@ TEST(GameOutcome, EleventhMissLoses) {
     }
 }
 
-TEST(GameOutcome, UncoveringTheLastLetterWins) {
+TEST(GameOutcome, UncoveringTheLastLetterWins)
+{
     Game g(PenaltyStyle::Classic);
     test::quiet(g, Board::Extended);
     g.begin(Board::Simple, U"Úryvky");
@@ -139,18 +147,19 @@ TEST(GameOutcome, UncoveringTheLastLetterWins) {
     test::guessAll(g, Board::Simple, U"K");
     EXPECT_EQ(g.talv(), U"Úryvky");
     EXPECT_TRUE(g.keyboard(Board::Simple).winPollRunning);  // the guess detects nothing itself
-    EXPECT_EQ(g.settle().boxes, Boxes{Outcome::Won});
+    EXPECT_EQ(g.settle().boxes, Boxes {Outcome::Won});
     const auto& k = g.keyboard(Board::Simple);
     EXPECT_EQ(k.state, KeyboardState::Won);
     expectIdleButtons(g, Board::Simple);
     EXPECT_FALSE(k.winPollRunning);
     EXPECT_FALSE(k.penaltyTimerRunning);
-    EXPECT_EQ(visiblePieces(g), (std::set<Piece>{Piece::o1, Piece::o2, Piece::o3}));
+    EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::o1, Piece::o2, Piece::o3}));
     EXPECT_TRUE(visibleBars(g).empty());
     EXPECT_EQ(g.cislo(), 3);
 }
 
-TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin) {
+TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
+{
     Game g;
     test::quiet(g, Board::Extended);
     g.begin(Board::Simple, U"Öl");
@@ -160,7 +169,8 @@ TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin) {
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);
 }
 
-TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces) {
+TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
+{
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
     g.endGame(Board::Simple);  // disabled on the idle keyboard: nothing happens
@@ -175,7 +185,7 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces) {
     EXPECT_TRUE(k.topicPanelVisible);
     EXPECT_EQ(g.talv(), U"E--");
     EXPECT_EQ(g.cislo(), 2);
-    EXPECT_EQ(visiblePieces(g), (std::set<Piece>{Piece::o1, Piece::o2}));
+    EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::o1, Piece::o2}));
     EXPECT_TRUE(visibleBars(g).empty());
     EXPECT_TRUE(g.settle().boxes.empty());
 
@@ -187,7 +197,8 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces) {
 
 // The other keyboard's penalty timer still runs from the screen's load and reads the same miss
 // counter. Whatever order the timers tick in, the game ends lost with the secret text on show.
-TEST(GameOutcome, BothKeyboardsAtOnceLoseInEveryOrderOfTicks) {
+TEST(GameOutcome, BothKeyboardsAtOnceLoseInEveryOrderOfTicks)
+{
     const std::function<Outcome(Game&)> timers[] = {
         [](Game& g) { return g.tickWinPoll(Board::Simple); },
         [](Game& g) { return g.tickPenalty(Board::Simple); },

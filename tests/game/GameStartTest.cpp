@@ -13,7 +13,8 @@ using game::NewGameResult;
 using game::PenaltyStyle;
 using game::Piece;
 
-TEST(GameStart, LoadedScreenState) {
+TEST(GameStart, LoadedScreenState)
+{
     const Game g(PenaltyStyle::Classic);
     EXPECT_EQ(g.style(), PenaltyStyle::Classic);
     EXPECT_EQ(Game().style(), PenaltyStyle::Indicator);
@@ -44,7 +45,8 @@ TEST(GameStart, LoadedScreenState) {
     }
 }
 
-TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard) {
+TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
+{
     Game g(PenaltyStyle::Classic);
     test::quiet(g, Board::Simple);
     Game lost = g;
@@ -77,7 +79,8 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard) {
     }
 }
 
-TEST(GameStart, NewGameDrawsFromTheCurrentFile) {
+TEST(GameStart, NewGameDrawsFromTheCurrentFile)
+{
     test::TempDir dir;
     dir.write("Jmena.tlv", "Jan\r\nEva\r\nIvo\r\n");
     dir.write("Vtipy.tlv", "Vtip\r\n");
@@ -98,7 +101,8 @@ TEST(GameStart, NewGameDrawsFromTheCurrentFile) {
     EXPECT_EQ(g.text(), U"Vtip");
 }
 
-TEST(GameStart, FileWithoutAPuzzleStartsNothing) {
+TEST(GameStart, FileWithoutAPuzzleStartsNothing)
+{
     test::TempDir dir;
     dir.write("prazdny.tlv", "");
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
@@ -118,7 +122,8 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing) {
     }
 }
 
-TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce) {
+TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
+{
     test::TempDir dir;
     dir.write("jmena.tlv", "Jan\r\n\r\n");
     test::InDirectory here(dir.path());
@@ -127,11 +132,12 @@ TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce) {
     ASSERT_EQ(g.newGame(Board::Simple, last), NewGameResult::Started);
     EXPECT_EQ(g.text(), U"");
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);
-    EXPECT_EQ(g.settle().boxes, std::vector<game::Outcome>{game::Outcome::Won});
+    EXPECT_EQ(g.settle().boxes, std::vector<game::Outcome> {game::Outcome::Won});
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Won);
 }
 
-TEST(GameStart, TopicOptions) {
+TEST(GameStart, TopicOptions)
+{
     Game g;
     EXPECT_TRUE(g.selectTopic(Board::Simple, game::Topics::kOwnFile));
     EXPECT_EQ(g.soubor(), U"jmena.tlv");

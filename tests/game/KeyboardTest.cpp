@@ -12,7 +12,8 @@ using game::Keyboard;
 
 namespace {
 
-std::set<char32_t> covered(Board board) {
+std::set<char32_t> covered(Board board)
+{
     std::set<char32_t> all;
     for (const auto& key : Keyboard::keys(board)) {
         for (char32_t c : key.matches) {
@@ -22,7 +23,8 @@ std::set<char32_t> covered(Board board) {
     return all;
 }
 
-std::u32string captions(Board board) {
+std::u32string captions(Board board)
+{
     std::u32string out;
     for (const auto& key : Keyboard::keys(board)) {
         out.push_back(key.caption);
@@ -30,9 +32,10 @@ std::u32string captions(Board board) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
-TEST(Keyboard, KeysComeInScreenOrder) {
+TEST(Keyboard, KeysComeInScreenOrder)
+{
     EXPECT_EQ(captions(Board::Simple), U"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
     EXPECT_EQ(captions(Board::Extended), U"AÁBCČDĎEĚÉFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮÜVWXYÝZŽ");
     EXPECT_EQ(Keyboard::firstRowLength(Board::Simple), 15u);
@@ -41,7 +44,8 @@ TEST(Keyboard, KeysComeInScreenOrder) {
     EXPECT_EQ(Keyboard::keys(Board::Extended)[20].caption, U'Ň');
 }
 
-TEST(Keyboard, ControlNamesFollowTheScreen) {
+TEST(Keyboard, ControlNamesFollowTheScreen)
+{
     std::string simple;
     for (const auto& key : Keyboard::keys(Board::Simple)) {
         simple += std::string(key.name) + " ";
@@ -60,7 +64,8 @@ TEST(Keyboard, ControlNamesFollowTheScreen) {
     EXPECT_EQ(Keyboard::keys(Board::Extended)[40].name, "Command16");
 }
 
-TEST(Keyboard, MatchListsStartSmallThenCapital) {
+TEST(Keyboard, MatchListsStartSmallThenCapital)
+{
     for (Board board : {Board::Simple, Board::Extended}) {
         for (const auto& key : Keyboard::keys(board)) {
             ASSERT_GE(key.matches.size(), 2u);
@@ -73,7 +78,8 @@ TEST(Keyboard, MatchListsStartSmallThenCapital) {
     EXPECT_EQ(Keyboard::keys(Board::Simple)[4].matches, U"eEěĚéÉ");
 }
 
-TEST(Keyboard, BothKeyboardsUncoverTheSame84LettersAndNoShownCharacter) {
+TEST(Keyboard, BothKeyboardsUncoverTheSame84LettersAndNoShownCharacter)
+{
     const auto simple = covered(Board::Simple);
     const auto extended = covered(Board::Extended);
     EXPECT_EQ(simple.size(), 84u);
@@ -83,13 +89,14 @@ TEST(Keyboard, BothKeyboardsUncoverTheSame84LettersAndNoShownCharacter) {
     }
 }
 
-TEST(Topics, CaptionsAndFilesInOptionOrder) {
+TEST(Topics, CaptionsAndFilesInOptionOrder)
+{
     const std::pair<std::u32string_view, std::u32string_view> expected[] = {
-        {U"Jména", U"Jmena.tlv"},       {U"Města ČR", U"Mesta.tlv"},
-        {U"Vtipy", U"Vtipy.tlv"},       {U"Řeky ČR", U"Reky.tlv"},
+        {U"Jména", U"Jmena.tlv"},        {U"Města ČR", U"Mesta.tlv"},
+        {U"Vtipy", U"Vtipy.tlv"},        {U"Řeky ČR", U"Reky.tlv"},
         {U"Počítačové hry", U"Hry.tlv"}, {U"Hudební interpreti", U"Interpreti.tlv"},
-        {U"Úryvky", U"Uryvky.tlv"},     {U"Citáty a výroky", U"Citaty.tlv"},
-        {U"Fauna", U"Fauna.tlv"},       {U"Vlastní", U""},
+        {U"Úryvky", U"Uryvky.tlv"},      {U"Citáty a výroky", U"Citaty.tlv"},
+        {U"Fauna", U"Fauna.tlv"},        {U"Vlastní", U""},
     };
     const auto topics = game::Topics::all();
     ASSERT_EQ(topics.size(), std::size(expected));

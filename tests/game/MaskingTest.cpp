@@ -6,14 +6,16 @@
 
 using game::Masking;
 
-TEST(Masking, ShowsExactlyTheFixedSet) {
+TEST(Masking, ShowsExactlyTheFixedSet)
+{
     const std::u32string shown = U".+-*:,!?()\u00B4`& 0123456789";
     for (char32_t c = 0; c < 0x250; ++c) {
         EXPECT_EQ(Masking::isShown(c), shown.find(c) != std::u32string::npos) << std::hex << unsigned(c);
     }
 }
 
-TEST(Masking, MasksTexts) {
+TEST(Masking, MasksTexts)
+{
     struct Case {
         std::u32string text;
         std::u32string masked;

@@ -6,7 +6,8 @@
 
 using game::ClockRandom;
 
-TEST(ClockRandom, SeedsDifferWithinOneClockReading) {
+TEST(ClockRandom, SeedsDifferWithinOneClockReading)
+{
     std::set<std::uint64_t> seeds;
     for (std::uint64_t counter = 0; counter < 1000; ++counter) {
         seeds.insert(ClockRandom::seedFor(12'345'678'901'234ULL, counter));
@@ -17,7 +18,8 @@ TEST(ClockRandom, SeedsDifferWithinOneClockReading) {
     EXPECT_NE(ClockRandom::seedFor(1, 0), ClockRandom::seedFor(0, 1));
 }
 
-TEST(ClockRandom, NumbersAreUniformInTheUnitInterval) {
+TEST(ClockRandom, NumbersAreUniformInTheUnitInterval)
+{
     ClockRandom random;
     int buckets[10] = {};
     constexpr int kDraws = 20000;

@@ -14,11 +14,15 @@ using game::SettingsSwitch;
 
 namespace {
 
-std::string shipped() { return "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n"; }
+std::string shipped()
+{
+    return "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
+}
 
-} // namespace
+}  // namespace
 
-TEST(SettingsFields, DelimitedFieldRules) {
+TEST(SettingsFields, DelimitedFieldRules)
+{
     struct Case {
         std::u32string_view text;
         std::vector<std::u32string> fields;
@@ -39,16 +43,18 @@ TEST(SettingsFields, DelimitedFieldRules) {
         {U"one,two,three,four", {U"one", U"two", U"three"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SettingsFile::fields(c.text, 3), c.fields) << testing::PrintToString(std::u32string(c.text).size());
+        EXPECT_EQ(SettingsFile::fields(c.text, 3), c.fields)
+            << testing::PrintToString(std::u32string(c.text).size());
     }
-    EXPECT_EQ(SettingsFile::fields(U"a,b", 1), std::vector<std::u32string>{U"a"});
+    EXPECT_EQ(SettingsFile::fields(U"a,b", 1), std::vector<std::u32string> {U"a"});
 }
 
-TEST(Settings, StyleAndSwitches) {
+TEST(Settings, StyleAndSwitches)
+{
     const std::pair<std::u32string, PenaltyStyle> styles[] = {
-        {U"Klasická", PenaltyStyle::Classic}, {U"klasická", PenaltyStyle::Classic},
-        {U"KLASICKÁ", PenaltyStyle::Indicator}, {U"Klasicka", PenaltyStyle::Indicator},
-        {U"Ukazatel", PenaltyStyle::Indicator}, {U"", PenaltyStyle::Indicator},
+        {U"Klasická", PenaltyStyle::Classic},    {U"klasická", PenaltyStyle::Classic},
+        {U"KLASICKÁ", PenaltyStyle::Indicator},  {U"Klasicka", PenaltyStyle::Indicator},
+        {U"Ukazatel", PenaltyStyle::Indicator},  {U"", PenaltyStyle::Indicator},
         {U"Klasická ", PenaltyStyle::Indicator},
     };
     for (const auto& [value, style] : styles) {
@@ -63,21 +69,28 @@ TEST(Settings, StyleAndSwitches) {
     EXPECT_TRUE(window.windowMode());
 
     const std::pair<std::u32string, std::u32string> modes[] = {
-        {U"FullScreen", U"Window"}, {U"Window", U"FullScreen"}, {U"window", U"window"}, {U"", U""},
+        {U"FullScreen", U"Window"},
+        {U"Window", U"FullScreen"},
+        {U"window", U"window"},
+        {U"", U""},
     };
     for (const auto& [from, to] : modes) {
         EXPECT_EQ(SettingsSwitch::screenMode(from), to);
     }
     const std::pair<std::u32string, std::u32string> penalty[] = {
-        {U"Klasická", U"Ukazatel"}, {U"Ukazatel", U"Klasická"}, {U"klasická", U"klasická"}, {U"Window", U"Window"},
+        {U"Klasická", U"Ukazatel"},
+        {U"Ukazatel", U"Klasická"},
+        {U"klasická", U"klasická"},
+        {U"Window", U"Window"},
     };
     for (const auto& [from, to] : penalty) {
         EXPECT_EQ(SettingsSwitch::penaltyStyle(from), to);
     }
 }
 
-TEST(SettingsSwitch, EachRowSwitchesOnlyItsOwnValue) {
-    const Settings read{U"FullScreen", U"Vypnutá", U"Klasická"};
+TEST(SettingsSwitch, EachRowSwitchesOnlyItsOwnValue)
+{
+    const Settings read {U"FullScreen", U"Vypnutá", U"Klasická"};
     struct Case {
         int row;
         Settings after;
@@ -98,7 +111,8 @@ TEST(SettingsSwitch, EachRowSwitchesOnlyItsOwnValue) {
     }
 }
 
-TEST(SettingsFile, ReadsTheShippedFile) {
+TEST(SettingsFile, ReadsTheShippedFile)
+{
     test::TempDir dir;
     dir.write("Talvenka.ini", shipped());
     const Settings s = SettingsFile::read(dir.path());
@@ -107,7 +121,8 @@ TEST(SettingsFile, ReadsTheShippedFile) {
     EXPECT_EQ(s.penaltyStyle, U"Klasická");
 }
 
-TEST(SettingsFile, FieldsThatCannotBeReadKeepTheirDesignValues) {
+TEST(SettingsFile, FieldsThatCannotBeReadKeepTheirDesignValues)
+{
     test::TempDir dir;
     const Settings missing = SettingsFile::read(dir.path());
     EXPECT_EQ(missing.screenMode, U"FullScreen");
@@ -128,7 +143,8 @@ TEST(SettingsFile, FieldsThatCannotBeReadKeepTheirDesignValues) {
     EXPECT_EQ(SettingsFile::read(dir.path()).screenMode, U"FullScreen");
 }
 
-TEST(SettingsFile, WritesThreeLinesInWindows1250) {
+TEST(SettingsFile, WritesThreeLinesInWindows1250)
+{
     test::TempDir dir;
     dir.write("TALVENKA.INI", "old\r\nlines\r\nhere\r\nfourth\r\n");
     Settings s;
@@ -144,11 +160,12 @@ TEST(SettingsFile, WritesThreeLinesInWindows1250) {
     EXPECT_EQ(back.penaltyStyle, s.penaltyStyle);
 
     test::TempDir fresh;
-    EXPECT_EQ(SettingsFile::write(fresh.path(), Settings{}), "");
+    EXPECT_EQ(SettingsFile::write(fresh.path(), Settings {}), "");
     EXPECT_EQ(test::TempDir::read(fresh.path() / "Talvenka.ini"), shipped());
 }
 
-TEST(SettingsFile, FailedSaveLeavesTheOldFile) {
+TEST(SettingsFile, FailedSaveLeavesTheOldFile)
+{
     test::TempDir dir;
     dir.write("Talvenka.ini", shipped());
     Settings unencodable;
@@ -156,12 +173,12 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFile) {
     EXPECT_NE(SettingsFile::write(dir.path(), unencodable), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "Talvenka.ini"), shipped());
 
-    EXPECT_NE(SettingsFile::write(dir.path() / "missing", Settings{}), "");
+    EXPECT_NE(SettingsFile::write(dir.path() / "missing", Settings {}), "");
 
     test::TempDir blocked;
     std::filesystem::create_directory(blocked.path() / "Talvenka.ini");
     blocked.write("Talvenka.ini/keep", "x");
-    EXPECT_NE(SettingsFile::write(blocked.path(), Settings{}), "");
+    EXPECT_NE(SettingsFile::write(blocked.path(), Settings {}), "");
     EXPECT_TRUE(std::filesystem::is_directory(blocked.path() / "Talvenka.ini"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(blocked.path()), {}), 1);
 }

@@ -13,9 +13,11 @@ namespace test {
 // A fresh directory under the system's temporary directory, removed with everything in it.
 class TempDir {
 public:
-    TempDir() {
-        std::mt19937_64 random(static_cast<std::uint64_t>(
-            std::chrono::steady_clock::now().time_since_epoch().count()) ^ reinterpret_cast<std::uintptr_t>(this));
+    TempDir()
+    {
+        std::mt19937_64 random(
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+            ^ reinterpret_cast<std::uintptr_t>(this));
         const auto base = std::filesystem::temp_directory_path();
         for (;;) {
             path_ = base / ("talvenka-test-" + std::to_string(random()));
@@ -24,7 +26,8 @@ public:
             }
         }
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ignored;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
@@ -36,14 +39,16 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Writes the bytes exactly as given (names in UTF-8).
-    std::filesystem::path write(std::string_view name, std::string_view bytes) const {
+    std::filesystem::path write(std::string_view name, std::string_view bytes) const
+    {
         const auto file = path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return file;
     }
 
-    static std::string read(const std::filesystem::path& file) {
+    static std::string read(const std::filesystem::path& file)
+    {
         std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -55,10 +60,13 @@ private:
 // Runs a test in another current directory and goes back afterwards.
 class InDirectory {
 public:
-    explicit InDirectory(const std::filesystem::path& directory) : previous_(std::filesystem::current_path()) {
+    explicit InDirectory(const std::filesystem::path& directory)
+        : previous_(std::filesystem::current_path())
+    {
         std::filesystem::current_path(directory);
     }
-    ~InDirectory() {
+    ~InDirectory()
+    {
         std::error_code ignored;
         std::filesystem::current_path(previous_, ignored);
     }
@@ -69,4 +77,4 @@ private:
     std::filesystem::path previous_;
 };
 
-} // namespace test
+}  // namespace test

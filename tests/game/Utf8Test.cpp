@@ -6,14 +6,18 @@
 
 using game::Utf8;
 
-TEST(Utf8, EncodesAndDecodesEveryLength) {
+TEST(Utf8, EncodesAndDecodesEveryLength)
+{
     const std::u32string text = U"Zvířata € 𝄞 a\u0000b";
     const std::string bytes = Utf8::encode(text);
-    EXPECT_EQ(bytes, std::string("Zv\xC3\xAD\xC5\x99" "ata \xE2\x82\xAC \xF0\x9D\x84\x9E a\0b", 20));
+    EXPECT_EQ(bytes, std::string("Zv\xC3\xAD\xC5\x99"
+                                 "ata \xE2\x82\xAC \xF0\x9D\x84\x9E a\0b",
+                                 20));
     EXPECT_EQ(Utf8::decode(bytes), text);
 }
 
-TEST(Utf8, RejectsMalformedBytes) {
+TEST(Utf8, RejectsMalformedBytes)
+{
     const char* const malformed[] = {
         "\x80",              // continuation without a lead
         "\xC3",              // truncated sequence
@@ -22,7 +26,7 @@ TEST(Utf8, RejectsMalformedBytes) {
         "\xED\xA0\x80",      // a surrogate
         "\xF4\x90\x80\x80",  // above U+10FFFF
         "\xFF",
-        "ok\xE1",            // a Windows-1250 "á" is not UTF-8
+        "ok\xE1",  // a Windows-1250 "á" is not UTF-8
     };
     for (const char* bytes : malformed) {
         EXPECT_FALSE(Utf8::decode(bytes).has_value()) << bytes;

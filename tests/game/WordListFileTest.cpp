@@ -1,5 +1,5 @@
-#include "game/RandomSource.h"
 #include "game/WordListFile.h"
+#include "game/RandomSource.h"
 
 #include "TempDir.h"
 
@@ -18,9 +18,9 @@ using game::WordListFile;
 
 namespace {
 
-
 // The line rules in their plainest form, to hold the streaming passes against.
-std::vector<std::string> splitLines(const std::string& bytes) {
+std::vector<std::string> splitLines(const std::string& bytes)
+{
     std::vector<std::string> lines;
     std::string current;
     bool open = false;
@@ -43,7 +43,8 @@ std::vector<std::string> splitLines(const std::string& bytes) {
     return lines;
 }
 
-std::u32string widen(const std::string& ascii) {
+std::u32string widen(const std::string& ascii)
+{
     return std::u32string(ascii.begin(), ascii.end());
 }
 
@@ -53,9 +54,10 @@ protected:
     test::TempDir dir_;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(WordListFileTest, LineRules) {
+TEST_F(WordListFileTest, LineRules)
+{
     struct Case {
         std::string bytes;
         std::vector<std::string> lines;
@@ -89,14 +91,18 @@ TEST_F(WordListFileTest, LineRules) {
     }
 }
 
-TEST_F(WordListFileTest, DecodesWindows1250) {
-    const WordListFile f = file("Zv\xED\xF8" "ata\r\n\x8A\x9D" "astn\xFD");
+TEST_F(WordListFileTest, DecodesWindows1250)
+{
+    const WordListFile f = file("Zv\xED\xF8"
+                                "ata\r\n\x8A\x9D"
+                                "astn\xFD");
     EXPECT_EQ(f.readLine(1), U"Zvířata");
     EXPECT_EQ(f.readLine(2), U"Šťastný");
 }
 
 // Line ends that straddle the passes' chunk boundaries, compared with the plain splitter.
-TEST_F(WordListFileTest, ChunkBoundariesDoNotChangeTheLines) {
+TEST_F(WordListFileTest, ChunkBoundariesDoNotChangeTheLines)
+{
     std::mt19937 random(7);
     for (int round = 0; round < 6; ++round) {
         std::string bytes;
@@ -121,7 +127,8 @@ TEST_F(WordListFileTest, ChunkBoundariesDoNotChangeTheLines) {
     }
 }
 
-TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne) {
+TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne)
+{
     const WordListFile f = file("1\r\n2\r\n3\r\n4\r\n");
     const std::pair<double, std::u32string> cases[] = {
         {0.0, U"1"}, {0.2499, U"1"}, {0.25, U"2"}, {0.5, U"3"}, {0.9999999999999999, U"4"},
@@ -135,7 +142,8 @@ TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne) {
     }
 }
 
-TEST_F(WordListFileTest, DrawOfABadFileSaysWhy) {
+TEST_F(WordListFileTest, DrawOfABadFileSaysWhy)
+{
     game::FixedRandom random(0.5);
     EXPECT_EQ(file("").draw(random).error, DrawError::NoLines);
     EXPECT_EQ(WordListFile(dir_.path() / "chybi.tlv").draw(random).error, DrawError::Missing);
@@ -151,7 +159,8 @@ TEST_F(WordListFileTest, DrawOfABadFileSaysWhy) {
     EXPECT_EQ(empty.line, U"");
 }
 
-TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable) {
+TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable)
+{
     const auto path = dir_.write("tajne.tlv", "Jan\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
 #if defined(__unix__) || defined(__APPLE__)
@@ -164,7 +173,8 @@ TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable) {
     EXPECT_EQ(WordListFile(path).draw(random).error, DrawError::Unreadable);
 }
 
-TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead) {
+TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead)
+{
     const auto path = dir_.write("list.tlv", "1\r\n2\r\n3\r\n4\r\n5\r\n");
     const WordListFile f(path);
     ASSERT_EQ(f.countLines(), 5u);
@@ -176,7 +186,8 @@ TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead) {
     EXPECT_EQ(f.readLine(5), U"");
 }
 
-TEST_F(WordListFileTest, HugeSingleLine) {
+TEST_F(WordListFileTest, HugeSingleLine)
+{
     std::string bytes(50 * 1024 * 1024, 'x');
     bytes[123] = '\n';
     bytes.back() = '\xE1';
@@ -189,7 +200,8 @@ TEST_F(WordListFileTest, HugeSingleLine) {
     EXPECT_EQ(line->back(), U'á');
 }
 
-TEST_F(WordListFileTest, FoundInTheCurrentDirectoryWithoutRegardToCase) {
+TEST_F(WordListFileTest, FoundInTheCurrentDirectoryWithoutRegardToCase)
+{
     dir_.write("Zvířata.tlv", "Li\x9Aka\r\n");
     test::InDirectory here(dir_.path());
     game::FixedRandom random(0.0);

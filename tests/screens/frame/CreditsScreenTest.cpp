@@ -1,6 +1,5 @@
 #include "FrameFixture.h"
 
-
 #include <QPushButton>
 
 namespace frametest {
@@ -17,7 +16,10 @@ protected:
         return navigator_->window(Screen::Credits);
     }
 
-    void clickQuestionnaire() { QTest::mouseClick(child<QWidget>(Screen::Credits, "Label9"), Qt::LeftButton); }
+    void clickQuestionnaire()
+    {
+        QTest::mouseClick(child<QWidget>(Screen::Credits, "Label9"), Qt::LeftButton);
+    }
 
     static QByteArray expected()
     {
@@ -40,8 +42,8 @@ TEST_F(CreditsScreenTest, QuestionnaireIsWrittenAfterTheNoticeThenOpened)
     ASSERT_FALSE(expected().isEmpty());
 
     clickQuestionnaire();
-    EXPECT_EQ(notices(), QStringList{QStringLiteral("Dotazník bude uložen do ") +
-                                     QDir::toNativeSeparators(navigator_->questionnairePath())});
+    EXPECT_EQ(notices(), QStringList {QStringLiteral("Dotazník bude uložen do ")
+                                      + QDir::toNativeSeparators(navigator_->questionnairePath())});
     EXPECT_FALSE(QFile::exists(navigator_->questionnairePath()));  // not before the player has read it
     EXPECT_TRUE(launches_->started.empty());
     acceptNotices();
@@ -70,8 +72,8 @@ TEST_F(CreditsScreenTest, UnwritableQuestionnaireIsReportedAndNothingStarts)
     acceptNotices();
     const QStringList shown = notices();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Dotazník se nepodařilo uložit do souboru ") +
-                                    QDir::toNativeSeparators(navigator_->questionnairePath())))
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Dotazník se nepodařilo uložit do souboru ")
+                                    + QDir::toNativeSeparators(navigator_->questionnairePath())))
         << shown[0].toStdString();
     EXPECT_TRUE(launches_->started.empty());
     EXPECT_NE(navigator_->window(Screen::Credits), nullptr);
@@ -104,5 +106,5 @@ TEST_F(CreditsScreenTest, OkReturnsToTheMenuWhoseKeysWork)
     EXPECT_EQ(navigator_->window(Screen::Menu), nullptr);
 }
 
-} // namespace
-} // namespace frametest
+}  // namespace
+}  // namespace frametest

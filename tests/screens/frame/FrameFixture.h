@@ -27,7 +27,9 @@ public:
         QString failure;  // returned by every start while set
     };
 
-    explicit FakeLauncher(std::shared_ptr<Record> record) : record_(std::move(record)) {}
+    explicit FakeLauncher(std::shared_ptr<Record> record)
+        : record_(std::move(record))
+    { }
 
     QString start(const Command& command) override
     {
@@ -95,8 +97,7 @@ protected:
         QApplication::sendEvent(target, &release);
     }
 
-    template <typename T = QWidget>
-    T* child(Screen screen, const char* name) const
+    template <typename T = QWidget> T* child(Screen screen, const char* name) const
     {
         QWidget* window = navigator_->window(screen);
         return window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
@@ -107,7 +108,8 @@ protected:
     {
         QStringList texts;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Notice")
+            if (auto* box = qobject_cast<QMessageBox*>(w);
+                box && box->isVisible() && box->objectName() == "Notice")
                 texts << box->text();
         return texts;
     }
@@ -115,7 +117,8 @@ protected:
     static void acceptNotices()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && box->objectName() == "Notice")
+            if (auto* box = qobject_cast<QMessageBox*>(w);
+                box && box->isVisible() && box->objectName() == "Notice")
                 box->button(QMessageBox::Ok)->click();
         flush();
     }
@@ -135,4 +138,4 @@ protected:
     std::unique_ptr<frame::Navigator> navigator_;
 };
 
-} // namespace frametest
+}  // namespace frametest

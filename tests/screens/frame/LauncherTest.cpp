@@ -20,7 +20,8 @@ TEST(LauncherTest, ProgramThatIsNotThereFailsWithAReason)
 TEST(LauncherTest, WithoutDriveLettersFilesLiveInTheUsersHomeAndOpenByAddress)
 {
     EXPECT_EQ(frame::Launcher::questionnairePath(), QDir::home().filePath(QStringLiteral("Dotaznik.txt")));
-    const frame::Launcher::Command questionnaire = frame::Launcher::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
+    const frame::Launcher::Command questionnaire
+        = frame::Launcher::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
     EXPECT_TRUE(questionnaire.program.isEmpty());
     EXPECT_EQ(questionnaire.url.toLocalFile(), QStringLiteral("/x/a b;c'$(x).txt"));
 
@@ -36,4 +37,4 @@ TEST(LauncherTest, WithoutDriveLettersFilesLiveInTheUsersHomeAndOpenByAddress)
 }
 #endif
 
-} // namespace
+}  // namespace

@@ -52,11 +52,11 @@ TEST_F(MainMenuTest, ArrowsMoveTheHighlightAtOnceAndWrapAround)
         int row;
     };
     const Case cases[] = {
-        {Qt::Key_Up, Qt::NoModifier, 5},          // Up on the first row wraps to "Konec"
-        {Qt::Key_Down, Qt::NoModifier, 1},        // and Down on "Konec" back to "Do hry"
-        {Qt::Key_Down, Qt::ShiftModifier, 2},     // modifiers change nothing
+        {Qt::Key_Up, Qt::NoModifier, 5},       // Up on the first row wraps to "Konec"
+        {Qt::Key_Down, Qt::NoModifier, 1},     // and Down on "Konec" back to "Do hry"
+        {Qt::Key_Down, Qt::ShiftModifier, 2},  // modifiers change nothing
         {Qt::Key_Down, Qt::ControlModifier, 3},
-        {Qt::Key_Left, Qt::NoModifier, 3},        // keys the menu does not use
+        {Qt::Key_Left, Qt::NoModifier, 3},  // keys the menu does not use
         {Qt::Key_A, Qt::NoModifier, 3},
         {Qt::Key_Up, Qt::AltModifier, 2},
     };
@@ -120,8 +120,9 @@ TEST_F(MainMenuTest, FailedPortalShowsItsMessageAndKeepsTheRow)
     press(menu, Qt::Key_Down);
     press(menu, Qt::Key_Down);
     press(menu, Qt::Key_Return);
-    EXPECT_EQ(notices(), QStringList{
-        QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.")});
+    EXPECT_EQ(notices(),
+              QStringList {QStringLiteral(
+                  "Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.")});
     acceptNotices();
     EXPECT_EQ(menu->row(), 3);
     EXPECT_EQ(yellowRow(), 3);
@@ -163,7 +164,8 @@ TEST_F(MainMenuTest, WindowModeWarnsAtTheFirstMenuAndHoldsTheKeysUntilClosed)
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(menu->focusWidget(), child<QPushButton>(Screen::Menu, "Command1"));
     // The pointer cannot be seen over the rows; over the warning it is the red cross.
-    const auto centreAlpha = [](const QWidget* w) { return w->cursor().pixmap().toImage().pixelColor(16, 16).alpha(); };
+    const auto centreAlpha
+        = [](const QWidget* w) { return w->cursor().pixmap().toImage().pixelColor(16, 16).alpha(); };
     EXPECT_EQ(centreAlpha(menu), 0);
     EXPECT_GT(centreAlpha(warning), 0);
 
@@ -207,5 +209,5 @@ TEST_F(MainMenuTest, WindowModeSavedDuringTheRunWaitsForTheNextRun)
     EXPECT_TRUE(third.window(Screen::Menu)->findChild<QWidget*>("Frame1")->isVisible());
 }
 
-} // namespace
-} // namespace frametest
+}  // namespace
+}  // namespace frametest

@@ -13,7 +13,10 @@ namespace {
 
 class NavigatorTest : public FrameFixture {
 protected:
-    screen::GameScreen* game() const { return qobject_cast<screen::GameScreen*>(navigator_->window(Screen::Game)); }
+    screen::GameScreen* game() const
+    {
+        return qobject_cast<screen::GameScreen*>(navigator_->window(Screen::Game));
+    }
 
     void typeCommand(const QString& command)
     {
@@ -35,7 +38,8 @@ TEST_F(NavigatorTest, StartsOnTheGameScreenAloneCentredAndFrameless)
     EXPECT_EQ(w->windowType(), Qt::Tool);  // no task-bar button
     EXPECT_EQ(w->size(), QSize(800, 600));
     EXPECT_EQ(w->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
-    for (Screen s : {Screen::Menu, Screen::Settings, Screen::Chooser, Screen::Credits, Screen::Win, Screen::Loss})
+    for (Screen s :
+         {Screen::Menu, Screen::Settings, Screen::Chooser, Screen::Credits, Screen::Win, Screen::Loss})
         EXPECT_EQ(navigator_->window(s), nullptr);
 }
 
@@ -178,8 +182,8 @@ TEST_F(NavigatorTest, FailedHelpShowsItsMessageAndTheGameGoesOn)
     QTest::mouseClick(child<QPushButton>(Screen::Game, "Command12"), Qt::LeftButton);  // "Nápověda"
     ASSERT_EQ(launches_->started.size(), 1u);
     EXPECT_EQ(launches_->started[0], frame::Launcher::help());
-    EXPECT_EQ(notices(),
-              QStringList{QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.")});
+    EXPECT_EQ(notices(), QStringList {QStringLiteral(
+                             "Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.")});
     acceptNotices();
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->isVisible());
@@ -196,7 +200,7 @@ TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
     const frame::Launcher::Command& started = launches_->started[0];
 #ifdef Q_OS_WIN
     EXPECT_EQ(started.program, QStringLiteral("notepad"));
-    EXPECT_EQ(started.arguments, QStringList{name});
+    EXPECT_EQ(started.arguments, QStringList {name});
 #else
     EXPECT_TRUE(started.program.isEmpty());
     ASSERT_TRUE(started.url.isLocalFile());
@@ -239,5 +243,5 @@ TEST_F(NavigatorTest, GameScreenRequestsOpenTheirBoxes)
     EXPECT_TRUE(failures[0].contains(QStringLiteral("chybi.tlv")));
 }
 
-} // namespace
-} // namespace frametest
+}  // namespace
+}  // namespace frametest

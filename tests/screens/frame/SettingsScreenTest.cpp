@@ -41,14 +41,10 @@ TEST_F(SettingsScreenTest, LeftAndRightSwitchOnlyTheSelectedRowsKnownValues)
         QString b1, b3;
     };
     const Case cases[] = {
-        {1, Qt::Key_Left, "Window", "Klasická"},
-        {1, Qt::Key_Left, "FullScreen", "Klasická"},
-        {1, Qt::Key_Right, "Window", "Klasická"},
-        {2, Qt::Key_Right, "Window", "Klasická"},
-        {3, Qt::Key_Right, "Window", "Ukazatel"},
-        {3, Qt::Key_Left, "Window", "Klasická"},
-        {3, Qt::Key_Left, "Window", "Ukazatel"},
-        {4, Qt::Key_Left, "Window", "Ukazatel"},
+        {1, Qt::Key_Left, "Window", "Klasická"},  {1, Qt::Key_Left, "FullScreen", "Klasická"},
+        {1, Qt::Key_Right, "Window", "Klasická"}, {2, Qt::Key_Right, "Window", "Klasická"},
+        {3, Qt::Key_Right, "Window", "Ukazatel"}, {3, Qt::Key_Left, "Window", "Klasická"},
+        {3, Qt::Key_Left, "Window", "Ukazatel"},  {4, Qt::Key_Left, "Window", "Ukazatel"},
         {5, Qt::Key_Right, "Window", "Ukazatel"},
     };
     for (const Case& c : cases) {
@@ -72,9 +68,11 @@ TEST_F(SettingsScreenTest, HighlightFollowsTheRowOverNamesAndValues)
     press(screen, Qt::Key_Down);
     EXPECT_EQ(screen->row(), 2);
     for (const char* name : {"a1", "b1", "a3", "b3", "a5", "a6"})
-        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText), Look::white) << name;
+        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText), Look::white)
+            << name;
     for (const char* name : {"a2", "b2"})
-        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText), Look::yellow) << name;
+        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText), Look::yellow)
+            << name;
 }
 
 TEST_F(SettingsScreenTest, UnknownValuesAreShownKeptAndWrittenBackUnchanged)
@@ -173,7 +171,8 @@ TEST_F(SettingsScreenTest, UnwritableFileIsReportedAndTheValuesStay)
     const QStringList shown = notices();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Nastavení se nepodařilo uložit do souboru ")));
-    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(dir_.filePath("Talvenka.ini")))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(dir_.filePath("Talvenka.ini"))))
+        << shown[0].toStdString();
     acceptNotices();
     EXPECT_EQ(navigator_->window(Screen::Settings), screen);
     EXPECT_EQ(value("b1"), QStringLiteral("Window"));
@@ -189,5 +188,5 @@ TEST_F(SettingsScreenTest, MissingFileOpensWithTheDesignValues)
     EXPECT_EQ(value("b3"), QStringLiteral("Klasická"));
 }
 
-} // namespace
-} // namespace frametest
+}  // namespace
+}  // namespace frametest

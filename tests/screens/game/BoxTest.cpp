@@ -59,7 +59,10 @@ struct BoxCase {
     QStringList neutral;  // moves over these leave its weight
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BoxTest : public ::testing::TestWithParam<BoxCase> {
 protected:
@@ -70,8 +73,7 @@ protected:
     }
     void TearDown() override { delete box_.data(); }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const
+    template <typename T = QWidget> T* child(const QString& name) const
     {
         auto* found = box_->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
@@ -148,20 +150,50 @@ TEST_P(BoxTest, TheCloseButtonClosesAndDiscardsTheBox)
 
 const QStringList kNone;
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, BoxTest,
-    ::testing::Values(
-        BoxCase{"UnknownCommand", [] { return new screen::UnknownCommandBox; }, "Upozornění:",
-                {150, 71}, false, "Label2", {"Image1", "Label1"}, kNone},
-        BoxCase{"DateTime", [] { return new screen::DateTimeBox; }, "Datum a čas", {107, 99}, false,
-                "Label5", kNone, {"Label1", "Label2", "Label3", "Label4"}},
-        BoxCase{"Win", [] { return new screen::WinBox; }, "Zpráva:", {111, 77}, false, "Label5",
-                {"Image1", "Label1"}, kNone},
-        BoxCase{"Loss", [] { return new screen::LossBox; }, "Zpráva:", {119, 75}, false, "Label5",
-                {"Image1", "Label1"}, kNone},
-        BoxCase{"SecretText", [] { return new screen::SecretTextBox("x"); }, "Message", {347, 265},
-                true, "Label2", {"Label1"}, kNone}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
+                         ::testing::Values(BoxCase {"UnknownCommand",
+                                                    [] { return new screen::UnknownCommandBox; },
+                                                    "Upozornění:",
+                                                    {150, 71},
+                                                    false,
+                                                    "Label2",
+                                                    {"Image1", "Label1"},
+                                                    kNone},
+                                           BoxCase {"DateTime",
+                                                    [] { return new screen::DateTimeBox; },
+                                                    "Datum a čas",
+                                                    {107, 99},
+                                                    false,
+                                                    "Label5",
+                                                    kNone,
+                                                    {"Label1", "Label2", "Label3", "Label4"}},
+                                           BoxCase {"Win",
+                                                    [] { return new screen::WinBox; },
+                                                    "Zpráva:",
+                                                    {111, 77},
+                                                    false,
+                                                    "Label5",
+                                                    {"Image1", "Label1"},
+                                                    kNone},
+                                           BoxCase {"Loss",
+                                                    [] { return new screen::LossBox; },
+                                                    "Zpráva:",
+                                                    {119, 75},
+                                                    false,
+                                                    "Label5",
+                                                    {"Image1", "Label1"},
+                                                    kNone},
+                                           BoxCase {"SecretText",
+                                                    [] { return new screen::SecretTextBox("x"); },
+                                                    "Message",
+                                                    {347, 265},
+                                                    true,
+                                                    "Label2",
+                                                    {"Label1"},
+                                                    kNone}),
+                         [](const ::testing::TestParamInfo<BoxCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The icons come from the library's own resources, drawn at the label's pixel size.
 TEST(BoxPictures, EachBoxShowsItsYellowIcon)
@@ -262,4 +294,4 @@ TEST(DateTimeBox, KeepsTickingWhileOpenAndStopsWhenClosed)
     EXPECT_TRUE(box.isNull());
 }
 
-} // namespace
+}  // namespace

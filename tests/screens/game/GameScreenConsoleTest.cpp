@@ -14,22 +14,26 @@ struct CommandCase {
     Expect expect;
 };
 
-void PrintTo(const CommandCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << '"' << c.typed << '"';
+}
 
-class Commands : public GameScreenFixture, public ::testing::WithParamInterface<CommandCase> {};
+class Commands : public GameScreenFixture, public ::testing::WithParamInterface<CommandCase> { };
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Commands,
-    ::testing::Values(CommandCase{"Keyboard", Expect::KeyboardChoice}, CommandCase{"KEYBOARD", Expect::KeyboardChoice},
-                      CommandCase{"keyboard", Expect::KeyboardChoice}, CommandCase{"KeyBoard", Expect::Unknown},
-                      CommandCase{" Keyboard", Expect::Unknown}, CommandCase{"Keyboard ", Expect::Unknown},
-                      CommandCase{"Datedit", Expect::Edit}, CommandCase{"DATEDIT", Expect::Edit},
-                      CommandCase{"datedit", Expect::Edit}, CommandCase{"Message", Expect::SecretText},
-                      CommandCase{"MESSAGE", Expect::SecretText}, CommandCase{"message", Expect::SecretText},
-                      CommandCase{"Time", Expect::DateTime}, CommandCase{"time", Expect::DateTime},
-                      CommandCase{"DATE", Expect::DateTime}, CommandCase{"Date", Expect::DateTime},
-                      CommandCase{"Date/Time", Expect::Unknown}, CommandCase{"", Expect::Unknown},
-                      CommandCase{"Klávesnice", Expect::Unknown}, CommandCase{"Mesage", Expect::Unknown}));
+    ::testing::Values(
+        CommandCase {"Keyboard", Expect::KeyboardChoice}, CommandCase {"KEYBOARD", Expect::KeyboardChoice},
+        CommandCase {"keyboard", Expect::KeyboardChoice}, CommandCase {"KeyBoard", Expect::Unknown},
+        CommandCase {" Keyboard", Expect::Unknown}, CommandCase {"Keyboard ", Expect::Unknown},
+        CommandCase {"Datedit", Expect::Edit}, CommandCase {"DATEDIT", Expect::Edit},
+        CommandCase {"datedit", Expect::Edit}, CommandCase {"Message", Expect::SecretText},
+        CommandCase {"MESSAGE", Expect::SecretText}, CommandCase {"message", Expect::SecretText},
+        CommandCase {"Time", Expect::DateTime}, CommandCase {"time", Expect::DateTime},
+        CommandCase {"DATE", Expect::DateTime}, CommandCase {"Date", Expect::DateTime},
+        CommandCase {"Date/Time", Expect::Unknown}, CommandCase {"", Expect::Unknown},
+        CommandCase {"Klávesnice", Expect::Unknown}, CommandCase {"Mesage", Expect::Unknown}));
 
 TEST_P(Commands, PotvrdRunsWhatTheTypedTextNamesAndKeepsTheText)
 {
@@ -124,16 +128,19 @@ struct ChoiceCase {
     Board shownAfter;
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class KeyboardChoice : public GameScreenFixture, public ::testing::WithParamInterface<ChoiceCase> {};
+class KeyboardChoice : public GameScreenFixture, public ::testing::WithParamInterface<ChoiceCase> { };
 
 INSTANTIATE_TEST_SUITE_P(
     DuringAGame, KeyboardChoice,
-    ::testing::Values(ChoiceCase{"ExtendedKeptExtended", Board::Extended, "Option12", Board::Extended},
-                      ChoiceCase{"ExtendedToSimple", Board::Extended, "Option11", Board::Simple},
-                      ChoiceCase{"SimpleKeptSimple", Board::Simple, "Option11", Board::Simple},
-                      ChoiceCase{"SimpleToExtended", Board::Simple, "Option12", Board::Extended}),
+    ::testing::Values(ChoiceCase {"ExtendedKeptExtended", Board::Extended, "Option12", Board::Extended},
+                      ChoiceCase {"ExtendedToSimple", Board::Extended, "Option11", Board::Simple},
+                      ChoiceCase {"SimpleKeptSimple", Board::Simple, "Option11", Board::Simple},
+                      ChoiceCase {"SimpleToExtended", Board::Simple, "Option12", Board::Extended}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(KeyboardChoice, OkCutsOffTheGameAndLeavesItsDisplayAsItWas)
@@ -163,7 +170,8 @@ TEST_P(KeyboardChoice, OkCutsOffTheGameAndLeavesItsDisplayAsItWas)
         EXPECT_TRUE(enabled(newGameName(board)));
         EXPECT_FALSE(enabled(endGameName(board)));
         for (const game::Key& key : game::Keyboard::keys(board))
-            EXPECT_FALSE(enabled(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size()))));
+            EXPECT_FALSE(
+                enabled(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size()))));
     }
     EXPECT_TRUE(shown(topicPanelName(c.shownAfter)));
     EXPECT_EQ(textOf("talv"), "K--");
@@ -188,4 +196,4 @@ TEST_F(ConsoleTest, TheFirstChoiceOffersTheSimpleKeyboardAndOkSwitchesToIt)
     EXPECT_EQ(child<QLineEdit>("Text1")->text(), "Keyboard");
 }
 
-} // namespace
+}  // namespace

@@ -81,8 +81,7 @@ protected:
         return false;
     }
 
-    template <typename T = QWidget>
-    T* child(const QString& name) const
+    template <typename T = QWidget> T* child(const QString& name) const
     {
         auto* found = screen_->findChild<T*>(name);
         EXPECT_NE(found, nullptr) << name.toStdString();
@@ -169,4 +168,4 @@ protected:
     std::unique_ptr<screen::GameScreen> screen_;
 };
 
-} // namespace test
+}  // namespace test

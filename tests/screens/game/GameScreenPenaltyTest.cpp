@@ -26,8 +26,7 @@ bool isRed(const QColor& c)
 
 // Whether a pixel within one pixel of `at` passes; one-pixel lines land on either side of a
 // rounded end point.
-template <typename Test>
-bool near(const QImage& image, QPoint at, Test test)
+template <typename Test> bool near(const QImage& image, QPoint at, Test test)
 {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
@@ -36,8 +35,7 @@ bool near(const QImage& image, QPoint at, Test test)
     return false;
 }
 
-template <typename Test>
-bool anyIn(const QImage& image, const QRect& area, Test test)
+template <typename Test> bool anyIn(const QImage& image, const QRect& area, Test test)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -53,16 +51,14 @@ struct PiecePoint {
 
 // The midpoint of each line; for the head, its leftmost point.
 const PiecePoint kPiecePoints[] = {
-    {"o1", 1200, 4200},  {"o2", 2160, 3840}, {"o3", 3120, 4200},  {"o4", 3120, 2220},
-    {"o5", 2220, 600},   {"o52", 2700, 900}, {"o523", 1320, 840}, {"o6", 1080, 1320},
-    {"o7", 1320, 2040},  {"o8", 1560, 1860}, {"o9", 1080, 1860},  {"o10", 1500, 2820},
-    {"o12", 1140, 2820},
+    {"o1", 1200, 4200}, {"o2", 2160, 3840},  {"o3", 3120, 4200},  {"o4", 3120, 2220}, {"o5", 2220, 600},
+    {"o52", 2700, 900}, {"o523", 1320, 840}, {"o6", 1080, 1320},  {"o7", 1320, 2040}, {"o8", 1560, 1860},
+    {"o9", 1080, 1860}, {"o10", 1500, 2820}, {"o12", 1140, 2820},
 };
 
 class PenaltyTest : public GameScreenFixture {
 protected:
     QImage picture() { return screen_->grab().toImage(); }
-
 };
 
 TEST_F(PenaltyTest, GallowsGrowsPieceByPieceOnTheScreen)
@@ -78,8 +74,8 @@ TEST_F(PenaltyTest, GallowsGrowsPieceByPieceOnTheScreen)
         press(Board::Extended, c);
     QImage image = picture();
     for (const PiecePoint& p : kPiecePoints) {
-        const bool expected = QString(p.piece) == "o1" || QString(p.piece) == "o2" || QString(p.piece) == "o3" ||
-                              QString(p.piece) == "o4" || QString(p.piece).startsWith("o5");
+        const bool expected = QString(p.piece) == "o1" || QString(p.piece) == "o2" || QString(p.piece) == "o3"
+                              || QString(p.piece) == "o4" || QString(p.piece).startsWith("o5");
         EXPECT_EQ(near(image, onWindow(p.x, p.y), isWhite), expected) << p.piece;
     }
 
@@ -113,9 +109,9 @@ TEST_F(PenaltyTest, IndicatorShowsNumberedBarsThatTheMissesTakeAway)
     EXPECT_EQ(image.pixelColor(onWindow(240, 2400)), QColor(255, 255, 0));
 
     click("Command15");
-    const QColor bars[] = {{255, 255, 192}, {128, 255, 128}, {255, 255, 128}, {255, 255, 0},
-                           {255, 128, 0},   {192, 64, 0},    {128, 64, 64},   {64, 0, 0},
-                           {128, 0, 0},     {192, 0, 0},     {255, 0, 0}};
+    const QColor bars[]
+        = {{255, 255, 192}, {128, 255, 128}, {255, 255, 128}, {255, 255, 0}, {255, 128, 0}, {192, 64, 0},
+           {128, 64, 64},   {64, 0, 0},      {128, 0, 0},     {192, 0, 0},   {255, 0, 0}};
     image = picture();
     for (int row = 0; row < 11; ++row)
         EXPECT_EQ(image.pixelColor(onWindow(600, 840 + 360 * row) + QPoint(0, 8)), bars[row]) << row + 1;
@@ -155,9 +151,10 @@ TEST_F(PenaltyTest, TheLighterKeyAndEveryCaptionAreVisibleOnTheNarrowKeys)
         QWidget* w = child(QString::fromLatin1(key.name.data(), static_cast<qsizetype>(key.name.size())));
         const QRect middle(w->mapTo(screen_.get(), QPoint(3, 8)), QSize(11, 18));
         const QColor face = image.pixelColor(w->mapTo(screen_.get(), QPoint(4, 28)));
-        EXPECT_TRUE(anyIn(image, middle, [&](const QColor& c) { return c.lightness() + 40 < face.lightness(); }))
-            << key.name;
+        EXPECT_TRUE(anyIn(image, middle, [&](const QColor& c) {
+            return c.lightness() + 40 < face.lightness();
+        })) << key.name;
     }
 }
 
-} // namespace
+}  // namespace

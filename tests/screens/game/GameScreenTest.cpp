@@ -9,9 +9,9 @@ namespace {
 using game::Board;
 using test::GameScreenFixture;
 
-const QStringList kBars{"Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
-                        "Label19", "Label20", "Label21", "Label22", "Label23"};
-const QStringList kPieces{"o1", "o2", "o3", "o4", "o5", "o52", "o523", "o6", "o7", "o8", "o9", "o10", "o12"};
+const QStringList kBars {"Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                         "Label19", "Label20", "Label21", "Label22", "Label23"};
+const QStringList kPieces {"o1", "o2", "o3", "o4", "o5", "o52", "o523", "o6", "o7", "o8", "o9", "o10", "o12"};
 
 QStringList keyNames(Board board)
 {
@@ -109,8 +109,8 @@ TEST_F(GameScreenTest, ControlsStandAtTheirPlacesWithTheirTexts)
         QWidget* w = child(QString::fromUtf8(c.name));
         if (!w)
             continue;
-        EXPECT_EQ(w->geometry(), QRect(c.twips.x() / 15, c.twips.y() / 15, c.twips.width() / 15,
-                                       c.twips.height() / 15));
+        EXPECT_EQ(w->geometry(),
+                  QRect(c.twips.x() / 15, c.twips.y() / 15, c.twips.width() / 15, c.twips.height() / 15));
         if (!c.text)
             continue;
         QString text;
@@ -165,10 +165,12 @@ TEST_F(GameScreenTest, MaskedTextIsDrawnAsItStandsInABoldTypewriterFont)
     EXPECT_EQ(talv->font().family(), "Courier New");
 }
 
-class PerKeyboard : public GameScreenTest, public ::testing::WithParamInterface<Board> {};
+class PerKeyboard : public GameScreenTest, public ::testing::WithParamInterface<Board> { };
 
 INSTANTIATE_TEST_SUITE_P(Keyboards, PerKeyboard, ::testing::Values(Board::Simple, Board::Extended),
-                         [](const auto& info) { return info.param == Board::Simple ? "Simple" : "Extended"; });
+                         [](const auto& info) {
+                             return info.param == Board::Simple ? "Simple" : "Extended";
+                         });
 
 TEST_P(PerKeyboard, NewGameEnablesOnlyItsOwnKeysAndHidesItsTopics)
 {
@@ -338,21 +340,23 @@ struct Failure {
     const char* expected;
 };
 
-class Failures : public GameScreenTest, public ::testing::WithParamInterface<Failure> {};
+class Failures : public GameScreenTest, public ::testing::WithParamInterface<Failure> { };
 
-INSTANTIATE_TEST_SUITE_P(
-    WordLists, Failures,
-    ::testing::Values(Failure{"Missing", [](const QTemporaryDir&) {}, "Soubor se slovy „jmena.tlv“ nebyl nalezen."},
-                      Failure{"Empty",
-                              [](const QTemporaryDir& dir) {
-                                  QFile file(dir.filePath("jmena.tlv"));
-                                  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                              },
-                              "Soubor „jmena.tlv“ neobsahuje žádný řádek."},
-                      Failure{"Directory",
-                              [](const QTemporaryDir& dir) { ASSERT_TRUE(QDir(dir.path()).mkdir("jmena.tlv")); },
-                              "Soubor „jmena.tlv“ nelze přečíst."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WordLists, Failures,
+                         ::testing::Values(Failure {"Missing", [](const QTemporaryDir&) {},
+                                                    "Soubor se slovy „jmena.tlv“ nebyl nalezen."},
+                                           Failure {"Empty",
+                                                    [](const QTemporaryDir& dir) {
+                                                        QFile file(dir.filePath("jmena.tlv"));
+                                                        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                                    },
+                                                    "Soubor „jmena.tlv“ neobsahuje žádný řádek."},
+                                           Failure {"Directory",
+                                                    [](const QTemporaryDir& dir) {
+                                                        ASSERT_TRUE(QDir(dir.path()).mkdir("jmena.tlv"));
+                                                    },
+                                                    "Soubor „jmena.tlv“ nelze přečíst."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Failures, AWordListThatCannotBePlayedIsReportedAndStartsNoGame)
 {
@@ -383,4 +387,4 @@ TEST_F(GameScreenTest, NothingTicksWhileThePlayerDoesNothing)
         EXPECT_FALSE(timer->isActive());
 }
 
-} // namespace
+}  // namespace

@@ -65,11 +65,15 @@ protected:
     {
         const QList<QListWidgetItem*> items = list()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(items.first()).center());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualItemRect(items.first()).center());
         ASSERT_EQ(list()->selectedItems().value(0), items.first());
     }
 
-    void click(const char* button) { QTest::mouseClick(chooser_->findChild<QPushButton*>(button), Qt::LeftButton); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(chooser_->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
 
     // What the chooser said before it went, or nothing if it stayed silent.
     QStringList closedSaying()
@@ -156,7 +160,7 @@ TEST_F(WordListChooserTest, AnEmptyDirectoryListsNothingAndGivesTheNamesFile)
     open();
     EXPECT_EQ(list()->count(), 0);
     click("Command1");
-    EXPECT_EQ(closedSaying(), QStringList{"Jmena.tlv"});
+    EXPECT_EQ(closedSaying(), QStringList {"Jmena.tlv"});
 }
 
 TEST_F(WordListChooserTest, AFileDeletedAfterListingIsStillChosenByName)
@@ -166,7 +170,7 @@ TEST_F(WordListChooserTest, AFileDeletedAfterListingIsStillChosenByName)
     select("Hry2.tlv");
     ASSERT_TRUE(QFile::remove(dir_.filePath("Hry2.tlv")));
     click("Command1");
-    EXPECT_EQ(closedSaying(), QStringList{"Hry2.tlv"});
+    EXPECT_EQ(closedSaying(), QStringList {"Hry2.tlv"});
 }
 
-} // namespace
+}  // namespace
