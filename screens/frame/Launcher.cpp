@@ -1,6 +1,6 @@
 #include "screens/frame/Launcher.h"
 
-#include "screens/game/Maker.h"
+#include "screens/common/Maker.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ Launcher::Command Launcher::help()
 Launcher::Command Launcher::portal()
 {
     return {
-        QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe"), {screen::Maker::portal}, {}};
+        QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe"), {common::Maker::portal}, {}};
 }
 
 Launcher::Command Launcher::edit(const QString& file)
@@ -56,7 +56,7 @@ Launcher::Command Launcher::help()
 
 Launcher::Command Launcher::portal()
 {
-    return {{}, {}, QUrl(screen::Maker::portal)};
+    return {{}, {}, QUrl(common::Maker::portal)};
 }
 
 // The desktop's opener chooses the editor; a local-file address keeps any character of the name

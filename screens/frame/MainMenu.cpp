@@ -1,13 +1,13 @@
 #include "screens/frame/MainMenu.h"
 
-#include "screens/frame/ClickLabel.h"
+#include "screens/common/ClickLabel.h"
+#include "screens/common/Footer.h"
+#include "screens/common/Look.h"
+#include "screens/common/Maker.h"
+#include "screens/common/Picture.h"
+#include "screens/common/Shape.h"
 #include "screens/frame/MenuKeys.h"
 #include "screens/frame/Pictures.h"
-#include "screens/game/Footer.h"
-#include "screens/game/Look.h"
-#include "screens/game/Maker.h"
-#include "screens/game/Picture.h"
-#include "screens/game/Shape.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -17,16 +17,13 @@
 
 namespace frame {
 
-using screen::Look;
-using screen::Shape;
-
 namespace {
 
 // Black surface and white captions, while push buttons keep the toolkit's own face and text.
 void paintSurface(QWidget* widget, const QColor& caption)
 {
     QPalette p = widget->palette();
-    p.setColor(QPalette::Window, Look::black);
+    p.setColor(QPalette::Window, common::Look::black);
     p.setColor(QPalette::WindowText, caption);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
@@ -55,23 +52,24 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Talvenka"));
     setWindowIcon(Pictures::menuIcon());
-    setFixedSize(Look::px(12000), Look::px(9000));
-    paintSurface(this, Look::white);
+    setFixedSize(common::Look::px(12000), common::Look::px(9000));
+    paintSurface(this, common::Look::white);
     setCursor(Pictures::hiddenCursor());
 
-    new screen::Picture(this, QStringLiteral("Image1"), Pictures::kTitle, QRect(3120, 240, 5700, 2055));
-    const QFont rowFont = Look::font(QStringLiteral("MS Sans Serif"), 24, true);
+    new common::Picture(this, QStringLiteral("Image1"), Pictures::kTitle, QRect(3120, 240, 5700, 2055));
+    const QFont rowFont = common::Look::font(QStringLiteral("MS Sans Serif"), 24, true);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        rows_[i] = Look::label(this, QString::fromLatin1(kRows[i].name), QString::fromUtf16(kRows[i].text),
-                               kRows[i].twips, Look::white, false);
+        rows_[i]
+            = common::Look::label(this, QString::fromLatin1(kRows[i].name), QString::fromUtf16(kRows[i].text),
+                                  kRows[i].twips, common::Look::white, false);
         rows_[i]->setFont(rowFont);
     }
     // The selected row lies on the screen as text, black on black: there for a screen reader,
     // not for the eye.
-    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615), Look::black,
-                         false);
+    cislo_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615),
+                                 common::Look::black, false);
     addDecoration();
-    screen::Footer::add(this, QStringLiteral("Label4"), screen::Maker::creditLine);
+    common::Footer::add(this, QStringLiteral("Label4"), common::Maker::creditLine);
     addWarning();
     warning_->setVisible(windowWarning);
     highlight();
@@ -79,58 +77,58 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
 
 void MainMenu::addDecoration()
 {
-    const QColor& w = Look::white;
+    const QColor& w = common::Look::white;
     // A gallows with its hanged figure on the left, and its mirror image on the right.
-    Shape::line(this, QStringLiteral("Line5"), 360, 3240, 360, 6480, w);
-    Shape::line(this, QStringLiteral("Line6"), 360, 3240, 2160, 3240, w);
-    Shape::line(this, QStringLiteral("Line8"), 360, 3720, 1320, 3240, w);
-    Shape::line(this, QStringLiteral("Line7"), 2160, 3240, 2160, 3720, w);
-    Shape::ellipse(this, QStringLiteral("Shape1"), 1920, 3720, 495, 495, w);
-    Shape::line(this, QStringLiteral("Line10"), 2160, 4200, 2160, 5160, w);
-    Shape::line(this, QStringLiteral("Line9"), 2160, 4320, 1680, 4680, w);
-    Shape::line(this, QStringLiteral("Line11"), 2160, 4320, 2640, 4680, w);
-    Shape::line(this, QStringLiteral("Line12"), 2160, 5160, 1800, 5760, w);
-    Shape::line(this, QStringLiteral("Line13"), 2160, 5160, 2520, 5760, w);
-    Shape::line(this, QStringLiteral("Line3"), 360, 6480, 2280, 6480, w);
-    Shape::line(this, QStringLiteral("Line1"), 360, 7200, 360, 6480, w);
-    Shape::line(this, QStringLiteral("Line4"), 2280, 6480, 2280, 7200, w);
+    common::Shape::line(this, QStringLiteral("Line5"), 360, 3240, 360, 6480, w);
+    common::Shape::line(this, QStringLiteral("Line6"), 360, 3240, 2160, 3240, w);
+    common::Shape::line(this, QStringLiteral("Line8"), 360, 3720, 1320, 3240, w);
+    common::Shape::line(this, QStringLiteral("Line7"), 2160, 3240, 2160, 3720, w);
+    common::Shape::ellipse(this, QStringLiteral("Shape1"), 1920, 3720, 495, 495, w);
+    common::Shape::line(this, QStringLiteral("Line10"), 2160, 4200, 2160, 5160, w);
+    common::Shape::line(this, QStringLiteral("Line9"), 2160, 4320, 1680, 4680, w);
+    common::Shape::line(this, QStringLiteral("Line11"), 2160, 4320, 2640, 4680, w);
+    common::Shape::line(this, QStringLiteral("Line12"), 2160, 5160, 1800, 5760, w);
+    common::Shape::line(this, QStringLiteral("Line13"), 2160, 5160, 2520, 5760, w);
+    common::Shape::line(this, QStringLiteral("Line3"), 360, 6480, 2280, 6480, w);
+    common::Shape::line(this, QStringLiteral("Line1"), 360, 7200, 360, 6480, w);
+    common::Shape::line(this, QStringLiteral("Line4"), 2280, 6480, 2280, 7200, w);
 
-    Shape::line(this, QStringLiteral("o4"), 11520, 3360, 11520, 6600, w);
-    Shape::line(this, QStringLiteral("o5"), 9720, 3360, 11520, 3360, w);
-    Shape::line(this, QStringLiteral("o52"), 10680, 3360, 11520, 3960, w);
-    Shape::line(this, QStringLiteral("o523"), 9720, 3360, 9720, 3840, w);
-    Shape::ellipse(this, QStringLiteral("o6"), 9480, 3840, 495, 495, w);
-    Shape::line(this, QStringLiteral("o7"), 9720, 4320, 9720, 5280, w);
-    Shape::line(this, QStringLiteral("o9"), 9720, 4440, 9240, 4800, w);
-    Shape::line(this, QStringLiteral("o8"), 9720, 4440, 10200, 4800, w);
-    Shape::line(this, QStringLiteral("o12"), 9720, 5280, 9360, 5880, w);
-    Shape::line(this, QStringLiteral("o10"), 9720, 5280, 10080, 5880, w);
-    Shape::line(this, QStringLiteral("o2"), 9600, 6600, 11520, 6600, w);
-    Shape::line(this, QStringLiteral("o1"), 9600, 7320, 9600, 6600, w);
-    Shape::line(this, QStringLiteral("o3"), 11520, 6600, 11520, 7320, w);
+    common::Shape::line(this, QStringLiteral("o4"), 11520, 3360, 11520, 6600, w);
+    common::Shape::line(this, QStringLiteral("o5"), 9720, 3360, 11520, 3360, w);
+    common::Shape::line(this, QStringLiteral("o52"), 10680, 3360, 11520, 3960, w);
+    common::Shape::line(this, QStringLiteral("o523"), 9720, 3360, 9720, 3840, w);
+    common::Shape::ellipse(this, QStringLiteral("o6"), 9480, 3840, 495, 495, w);
+    common::Shape::line(this, QStringLiteral("o7"), 9720, 4320, 9720, 5280, w);
+    common::Shape::line(this, QStringLiteral("o9"), 9720, 4440, 9240, 4800, w);
+    common::Shape::line(this, QStringLiteral("o8"), 9720, 4440, 10200, 4800, w);
+    common::Shape::line(this, QStringLiteral("o12"), 9720, 5280, 9360, 5880, w);
+    common::Shape::line(this, QStringLiteral("o10"), 9720, 5280, 10080, 5880, w);
+    common::Shape::line(this, QStringLiteral("o2"), 9600, 6600, 11520, 6600, w);
+    common::Shape::line(this, QStringLiteral("o1"), 9600, 7320, 9600, 6600, w);
+    common::Shape::line(this, QStringLiteral("o3"), 11520, 6600, 11520, 7320, w);
 }
 
 void MainMenu::addWarning()
 {
     warning_ = new QGroupBox(QStringLiteral("Upozornění:"), this);
     warning_->setObjectName(QStringLiteral("Frame1"));
-    warning_->setGeometry(Look::rect(3720, 3000, 4575, 4455));
-    paintSurface(warning_, Look::white);
+    warning_->setGeometry(common::Look::rect(3720, 3000, 4575, 4455));
+    paintSurface(warning_, common::Look::white);
     warning_->setCursor(Pictures::crossCursor());
 
-    new screen::Picture(warning_, QStringLiteral("Image2"), Pictures::kWarning, QRect(120, 360, 480, 480));
+    new common::Picture(warning_, QStringLiteral("Image2"), Pictures::kWarning, QRect(120, 360, 480, 480));
 
-    auto* text = new ClickLabel(
+    auto* text = new common::ClickLabel(
         warning_, QStringLiteral("Label1"),
         QStringLiteral("Program nelze přepnout do okna, program poběží ve Full Screen režimu."));
-    text->setGeometry(Look::rect(720, 360, 3615, 3255));
+    text->setGeometry(common::Look::rect(720, 360, 3615, 3255));
     text->setWordWrap(true);
-    Look::paintText(text, Look::red);
-    connect(text, &ClickLabel::clicked, this, &MainMenu::playRequested);
+    common::Look::paintText(text, common::Look::red);
+    connect(text, &common::ClickLabel::clicked, this, &MainMenu::playRequested);
 
     closeWarning_ = new QPushButton(QStringLiteral("Zavřít"), warning_);
     closeWarning_->setObjectName(QStringLiteral("Command1"));
-    closeWarning_->setGeometry(Look::rect(3360, 4080, 975, 255));
+    closeWarning_->setGeometry(common::Look::rect(3360, 4080, 975, 255));
     // Enter presses the button as Space does, as buttons of a dialog do.
     closeWarning_->setAutoDefault(true);
     connect(closeWarning_, &QPushButton::clicked, this, &MainMenu::closeWarning);
@@ -183,8 +181,9 @@ void MainMenu::highlight()
 {
     const int selected = cursor_.row();
     for (int i = 0; i < game::MenuCursor::kRows; ++i)
-        Look::paint(rows_[static_cast<std::size_t>(i)], i + 1 == selected ? Look::yellow : Look::white,
-                    Look::black);
+        common::Look::paint(rows_[static_cast<std::size_t>(i)],
+                            i + 1 == selected ? common::Look::yellow : common::Look::white,
+                            common::Look::black);
     cislo_->setText(QString::number(selected));
 }
 

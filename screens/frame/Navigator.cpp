@@ -1,6 +1,7 @@
 #include "screens/frame/Navigator.h"
 
 #include "game/Settings.h"
+#include "screens/common/Maker.h"
 #include "screens/frame/CreditsScreen.h"
 #include "screens/frame/MainMenu.h"
 #include "screens/frame/Notice.h"
@@ -9,7 +10,6 @@
 #include "screens/game/DateTimeBox.h"
 #include "screens/game/GameScreen.h"
 #include "screens/game/LossBox.h"
-#include "screens/game/Maker.h"
 #include "screens/game/SecretTextBox.h"
 #include "screens/game/UnknownCommandBox.h"
 #include "screens/game/WinBox.h"
@@ -121,9 +121,9 @@ void Navigator::activateTopmost()
     }
 }
 
-screen::GameScreen* Navigator::touchGameScreen()
+gamescreen::GameScreen* Navigator::touchGameScreen()
 {
-    return static_cast<screen::GameScreen*>(touch(Screen::Game));
+    return static_cast<gamescreen::GameScreen*>(touch(Screen::Game));
 }
 
 QWidget* Navigator::touch(Screen screen)
@@ -150,18 +150,18 @@ QWidget* Navigator::create(Screen screen)
     case Screen::Credits:
         return createCredits();
     case Screen::UnknownCommand:
-        return new screen::UnknownCommandBox;
+        return new gamescreen::UnknownCommandBox;
     case Screen::DateTime:
-        return new screen::DateTimeBox;
+        return new gamescreen::DateTimeBox;
     case Screen::Win:
-        return new screen::WinBox;
+        return new gamescreen::WinBox;
     case Screen::Loss:
         close(Screen::Win);
-        return new screen::LossBox;
+        return new gamescreen::LossBox;
     case Screen::SecretText: {
         const QString text
             = secretText_ ? *secretText_ : QString::fromStdU32String(touchGameScreen()->game().text());
-        return new screen::SecretTextBox(text);
+        return new gamescreen::SecretTextBox(text);
     }
     }
     return nullptr;
@@ -169,28 +169,28 @@ QWidget* Navigator::create(Screen screen)
 
 QWidget* Navigator::createGameScreen()
 {
-    auto* game = new screen::GameScreen(readSettings().style());
+    auto* game = new gamescreen::GameScreen(readSettings().style());
     makeFullScreen(game, false);
-    connect(game, &screen::GameScreen::menuRequested, this, [this] {
+    connect(game, &gamescreen::GameScreen::menuRequested, this, [this] {
         show(Screen::Menu);
         close(Screen::Game);
     });
-    connect(game, &screen::GameScreen::creditsRequested, this, [this] { show(Screen::Credits); });
-    connect(game, &screen::GameScreen::helpRequested, this,
+    connect(game, &gamescreen::GameScreen::creditsRequested, this, [this] { show(Screen::Credits); });
+    connect(game, &gamescreen::GameScreen::helpRequested, this,
             [this] { launch(Launcher::help(), kHelpFailure, false); });
-    connect(game, &screen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
-    connect(game, &screen::GameScreen::editRequested, this, [this](const QString& file) {
+    connect(game, &gamescreen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
+    connect(game, &gamescreen::GameScreen::editRequested, this, [this](const QString& file) {
         // The game goes on whether or not the editor starts.
         launch(Launcher::edit(file),
                QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
     });
-    connect(game, &screen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
-    connect(game, &screen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
-    connect(game, &screen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
-    connect(game, &screen::GameScreen::dateTimeBoxRequested, this, [this] { show(Screen::DateTime); });
-    connect(game, &screen::GameScreen::unknownCommandBoxRequested, this,
+    connect(game, &gamescreen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
+    connect(game, &gamescreen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
+    connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
+    connect(game, &gamescreen::GameScreen::dateTimeBoxRequested, this, [this] { show(Screen::DateTime); });
+    connect(game, &gamescreen::GameScreen::unknownCommandBoxRequested, this,
             [this] { show(Screen::UnknownCommand); });
-    connect(game, &screen::GameScreen::failureReported, this,
+    connect(game, &gamescreen::GameScreen::failureReported, this,
             [](const QString& message) { Notice::show(message); });
     return game;
 }
@@ -232,9 +232,9 @@ QWidget* Navigator::createCredits()
 
 QWidget* Navigator::createChooser()
 {
-    auto* chooser = new screen::WordListChooser;
+    auto* chooser = new gamescreen::WordListChooser;
     // The chooser may outlive the game screen; its choice then waits in a new, hidden one.
-    connect(chooser, &screen::WordListChooser::chosen, this,
+    connect(chooser, &gamescreen::WordListChooser::chosen, this,
             [this](const QString& name) { touchGameScreen()->setSoubor(name); });
     return chooser;
 }
@@ -273,7 +273,7 @@ void Navigator::writeQuestionnaire()
         if (ending_)
             return;
         const std::string reason = Questionnaire::write(std::filesystem::path(path.toStdU32String()),
-                                                        screen::Maker::contact.toStdU32String());
+                                                        common::Maker::contact.toStdU32String());
         if (!reason.empty()) {
             Notice::show(QStringLiteral("Dotazník se nepodařilo uložit do souboru %1.\n%2")
                              .arg(shown, QString::fromStdString(reason)));

@@ -15,7 +15,7 @@
 namespace game {
 struct Settings;
 }
-namespace screen {
+namespace gamescreen {
 class GameScreen;
 }
 
@@ -48,7 +48,7 @@ public:
     void show(Screen screen);
     void close(Screen screen);
     QWidget* window(Screen screen) const;  // nullptr while the screen is closed
-    screen::GameScreen* touchGameScreen();
+    gamescreen::GameScreen* touchGameScreen();
     void endSystem();
 
     // Where the credits screen writes its questionnaire.

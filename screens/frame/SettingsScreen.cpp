@@ -1,18 +1,16 @@
 #include "screens/frame/SettingsScreen.h"
 
+#include "screens/common/Footer.h"
+#include "screens/common/Look.h"
+#include "screens/common/Maker.h"
+#include "screens/common/Picture.h"
 #include "screens/frame/MenuKeys.h"
 #include "screens/frame/Pictures.h"
-#include "screens/game/Footer.h"
-#include "screens/game/Look.h"
-#include "screens/game/Maker.h"
-#include "screens/game/Picture.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace frame {
-
-using screen::Look;
 
 namespace {
 constexpr int kSaveRow = 4;
@@ -26,16 +24,17 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
     Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
-    setFixedSize(Look::px(12000), Look::px(9000));
-    Look::paint(this, Look::white, Look::black);
+    setFixedSize(common::Look::px(12000), common::Look::px(9000));
+    common::Look::paint(this, common::Look::white, common::Look::black);
     setCursor(Pictures::hiddenCursor());
 
-    new screen::Picture(this, QStringLiteral("Image1"), Pictures::kSettingsTitle,
+    new common::Picture(this, QStringLiteral("Image1"), Pictures::kSettingsTitle,
                         QRect(2040, 240, 8625, 2055));
 
     const auto label = [this](const char* name, const QString& text, const QRect& twips) {
-        QLabel* l = Look::label(this, QString::fromLatin1(name), text, twips, Look::white, false);
-        l->setFont(Look::font(QStringLiteral("MS Sans Serif"), 24, true));
+        QLabel* l
+            = common::Look::label(this, QString::fromLatin1(name), text, twips, common::Look::white, false);
+        l->setFont(common::Look::font(QStringLiteral("MS Sans Serif"), 24, true));
         return l;
     };
     names_ = {label("a1", QStringLiteral("Style"), {3720, 2880, 1935, 615}),
@@ -46,10 +45,10 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
     // Made after the names, so a value lies in front where their boxes overlap.
     valueLabels_ = {label("b1", {}, {6240, 3000, 2535, 615}), label("b2", {}, {6240, 3600, 3735, 615}),
                     label("b3", {}, {6240, 4320, 3735, 615})};
-    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615), Look::black,
-                         false);
+    cislo_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615),
+                                 common::Look::black, false);
 
-    screen::Footer::add(this, QStringLiteral("Label4"), QLatin1Char(' ') + screen::Maker::creditLine);
+    common::Footer::add(this, QStringLiteral("Label4"), QLatin1Char(' ') + common::Maker::creditLine);
     render();
 }
 
@@ -75,10 +74,10 @@ void SettingsScreen::render()
 
     const int selected = cursor_.row();
     for (int row = 1; row <= game::MenuCursor::kRows; ++row) {
-        const QColor& color = row == selected ? Look::yellow : Look::white;
-        Look::paint(names_[static_cast<std::size_t>(row - 1)], color, Look::black);
+        const QColor& color = row == selected ? common::Look::yellow : common::Look::white;
+        common::Look::paint(names_[static_cast<std::size_t>(row - 1)], color, common::Look::black);
         if (row <= static_cast<int>(valueLabels_.size()))
-            Look::paint(valueLabels_[static_cast<std::size_t>(row - 1)], color, Look::black);
+            common::Look::paint(valueLabels_[static_cast<std::size_t>(row - 1)], color, common::Look::black);
     }
     cislo_->setText(QString::number(selected));
 }

@@ -1,12 +1,12 @@
 #include "screens/game/Box.h"
 
-#include "screens/game/Look.h"
+#include "screens/common/Look.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace screen {
+namespace gamescreen {
 
 Box::Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips,
          Border border)
@@ -15,9 +15,9 @@ Box::Box(QWidget* parent, const QString& name, const QString& caption, int width
     setObjectName(name);
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(Look::dialogFont());
-    Look::paint(this, Look::white, Look::black);
-    const QSize client(Look::px(widthTwips), Look::px(heightTwips));
+    setFont(common::Look::dialogFont());
+    common::Look::paint(this, common::Look::white, common::Look::black);
+    const QSize client(common::Look::px(widthTwips), common::Look::px(heightTwips));
     if (border == Border::Fixed)
         setFixedSize(client);
     else
@@ -28,7 +28,7 @@ Box::Box(QWidget* parent, const QString& name, const QString& caption, int width
 
 QLabel* Box::addOkLabel(const QString& name, const QRect& twipsRect)
 {
-    ok_ = Look::label(this, name, QStringLiteral("Ok"), twipsRect, Look::white);
+    ok_ = common::Look::label(this, name, QStringLiteral("Ok"), twipsRect, common::Look::white);
     ok_->setMouseTracking(true);
     ok_->installEventFilter(this);
     return ok_;
@@ -85,4 +85,4 @@ void Box::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-}  // namespace screen
+}  // namespace gamescreen

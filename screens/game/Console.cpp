@@ -1,7 +1,7 @@
 #include "screens/game/Console.h"
 
-#include "screens/game/Look.h"
-#include "screens/game/PanelLook.h"
+#include "screens/common/Look.h"
+#include "screens/common/PanelLook.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -9,24 +9,24 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-namespace screen {
+namespace gamescreen {
 
 Console::Console(QWidget* window)
     : QObject(window)
 {
-    frame_ = PanelLook::group(window, QStringLiteral("Frame6"), QStringLiteral("Vložte povel:"),
-                              QRect(7920, 7680, 3855, 615));
+    frame_ = common::PanelLook::group(window, QStringLiteral("Frame6"), QStringLiteral("Vložte povel:"),
+                                      QRect(7920, 7680, 3855, 615));
     line_ = new QLineEdit(frame_);
     line_->setObjectName(QStringLiteral("Text1"));
-    line_->setGeometry(Look::rect(120, 240, 2775, 285));
+    line_->setGeometry(common::Look::rect(120, 240, 2775, 285));
     line_->setFrame(false);
-    line_->setFont(Look::dialogFont());
-    Look::paint(line_, Look::yellow, Look::black);
+    line_->setFont(common::Look::dialogFont());
+    common::Look::paint(line_, common::Look::yellow, common::Look::black);
     line_->setMouseTracking(true);
     line_->installEventFilter(this);
 
-    confirm_ = Look::label(frame_, QStringLiteral("Label6"), QStringLiteral("Potvrď"),
-                           QRect(3120, 240, 615, 255), Look::white);
+    confirm_ = common::Look::label(frame_, QStringLiteral("Label6"), QStringLiteral("Potvrď"),
+                                   QRect(3120, 240, 615, 255), common::Look::white);
     confirm_->setMouseTracking(true);
     confirm_->installEventFilter(this);
 }
@@ -61,4 +61,4 @@ bool Console::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -8,7 +8,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace screen {
+namespace gamescreen {
 
 // The console panel (Frame6): the command line Text1 and the label "Potvrď" that runs it.
 // What a command means is game::Console's business; this only gathers the text and the click.
@@ -38,4 +38,4 @@ private:
     QLabel* confirm_ = nullptr;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -1,25 +1,27 @@
 #include "screens/game/DateTimeBox.h"
 
-#include "screens/game/Look.h"
+#include "screens/common/Look.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QTimer>
 
-namespace screen {
+namespace gamescreen {
 
 DateTimeBox::DateTimeBox(QWidget* parent)
     : Box(parent, QStringLiteral("Form7"), QStringLiteral("Datum a čas"), 1605, 1485, Border::Fixed)
 {
     addOkLabel(QStringLiteral("Label5"), {720, 1080, 375, 255});
-    Look::label(this, QStringLiteral("Label4"), QStringLiteral("Čas:"), {120, 480, 495, 255}, Look::white);
-    Look::label(this, QStringLiteral("Label3"), QStringLiteral("Datum:"), {120, 120, 615, 255}, Look::white);
-    time_ = Look::label(this, QStringLiteral("Label2"), QStringLiteral("0"), {720, 480, 855, 495},
-                        Look::yellow);
+    common::Look::label(this, QStringLiteral("Label4"), QStringLiteral("Čas:"), {120, 480, 495, 255},
+                        common::Look::white);
+    common::Look::label(this, QStringLiteral("Label3"), QStringLiteral("Datum:"), {120, 120, 615, 255},
+                        common::Look::white);
+    time_ = common::Look::label(this, QStringLiteral("Label2"), QStringLiteral("0"), {720, 480, 855, 495},
+                                common::Look::yellow);
     // Wider than the box: the year's end is cut off by the box's edge, as it always was.
-    date_ = Look::label(this, QStringLiteral("Label1"), QStringLiteral("0"), {720, 120, 2775, 375},
-                        Look::yellow);
+    date_ = common::Look::label(this, QStringLiteral("Label1"), QStringLiteral("0"), {720, 120, 2775, 375},
+                                common::Look::yellow);
 
     timer_ = new QTimer(this);
     timer_->setSingleShot(true);
@@ -43,4 +45,4 @@ void DateTimeBox::tick()
     timer_->start(1000 - now.time().msec() + 1);
 }
 
-}  // namespace screen
+}  // namespace gamescreen

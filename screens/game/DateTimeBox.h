@@ -4,7 +4,7 @@
 
 class QTimer;
 
-namespace screen {
+namespace gamescreen {
 
 // Form7: the system clock's date and time, ticking by the second while the box is open.
 class DateTimeBox : public Box {
@@ -23,4 +23,4 @@ private:
     QTimer* timer_ = nullptr;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-namespace screen {
+namespace gamescreen {
 
 namespace {
 
@@ -42,4 +42,4 @@ void FaceKey::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace screen
+}  // namespace gamescreen

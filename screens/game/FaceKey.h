@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPushButton>
 
-namespace screen {
+namespace gamescreen {
 
 // A narrow letter key that paints its own face colour, so a single key can stand out from its row
 // whatever the widget style, and keeps its caption legible at 17 pixels wide.
@@ -21,4 +21,4 @@ private:
     QColor face_;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

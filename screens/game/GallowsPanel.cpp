@@ -1,10 +1,10 @@
 #include "screens/game/GallowsPanel.h"
 
-#include "screens/game/Look.h"
-#include "screens/game/PanelLook.h"
-#include "screens/game/Shape.h"
+#include "screens/common/Look.h"
+#include "screens/common/PanelLook.h"
+#include "screens/common/Shape.h"
 
-namespace screen {
+namespace gamescreen {
 
 namespace {
 
@@ -34,13 +34,13 @@ constexpr std::array<PieceLine, game::kPieceCount> kPieces {{
 
 GallowsPanel::GallowsPanel(QWidget* window)
 {
-    frame_ = PanelLook::plain(window, QStringLiteral("Frame3"), QRect(7920, 120, 3855, 4935));
+    frame_ = common::PanelLook::plain(window, QStringLiteral("Frame3"), QRect(7920, 120, 3855, 4935));
     for (std::size_t i = 0; i < kPieces.size(); ++i) {
         const PieceLine& p = kPieces[i];
         const QString name = QString::fromLatin1(p.name);
         pieces_[i] = static_cast<game::Piece>(i) == game::Piece::o6
-                         ? Shape::ellipse(frame_, name, p.x1, p.y1, p.x2, p.y2, Look::white)
-                         : Shape::line(frame_, name, p.x1, p.y1, p.x2, p.y2, Look::white);
+                         ? common::Shape::ellipse(frame_, name, p.x1, p.y1, p.x2, p.y2, common::Look::white)
+                         : common::Shape::line(frame_, name, p.x1, p.y1, p.x2, p.y2, common::Look::white);
         pieces_[i]->hide();
     }
 }
@@ -51,4 +51,4 @@ void GallowsPanel::render(const game::Game& game)
         pieces_[i]->setVisible(game.pieceVisible(static_cast<game::Piece>(i)));
 }
 
-}  // namespace screen
+}  // namespace gamescreen

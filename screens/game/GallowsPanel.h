@@ -6,9 +6,11 @@
 
 class QWidget;
 
-namespace screen {
-
+namespace common {
 class Shape;
+}
+
+namespace gamescreen {
 
 // The classic penalty display (Frame3): a gallows of thirteen white pieces that the misses build.
 class GallowsPanel {
@@ -20,7 +22,7 @@ public:
 
 private:
     QWidget* frame_ = nullptr;
-    std::array<Shape*, game::kPieceCount> pieces_ {};
+    std::array<common::Shape*, game::kPieceCount> pieces_ {};
 };
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -2,15 +2,15 @@
 
 #include "game/Console.h"
 #include "game/RandomSource.h"
+#include "screens/common/Footer.h"
+#include "screens/common/Look.h"
+#include "screens/common/Maker.h"
+#include "screens/common/PanelLook.h"
 #include "screens/game/Console.h"
-#include "screens/game/Footer.h"
 #include "screens/game/GallowsPanel.h"
 #include "screens/game/IndicatorPanel.h"
 #include "screens/game/KeyboardChoicePanel.h"
 #include "screens/game/KeyboardPanel.h"
-#include "screens/game/Look.h"
-#include "screens/game/Maker.h"
-#include "screens/game/PanelLook.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace screen {
+namespace gamescreen {
 
 namespace {
 
@@ -56,8 +56,8 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(Look::px(12000), Look::px(9000));
-    PanelLook::apply(this);
+    setFixedSize(common::Look::px(12000), common::Look::px(9000));
+    common::PanelLook::apply(this);
     // Only moves over the bare window reach this; the console needs them for "Potvrď".
     setMouseTracking(true);
 
@@ -69,7 +69,7 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
 
     // Created from the bottom of the stacking order up: what is made later lies above.
     buildStorage();
-    Footer::add(this, QStringLiteral("Label1"), Maker::creditLine);
+    common::Footer::add(this, QStringLiteral("Label1"), common::Maker::creditLine);
     keyboards_[0] = std::make_unique<KeyboardPanel>(Board::Simple, this);    // Frame7
     keyboards_[1] = std::make_unique<KeyboardPanel>(Board::Extended, this);  // Frame4
     choice_ = std::make_unique<KeyboardChoicePanel>(this);                   // Frame5
@@ -121,20 +121,20 @@ void GameScreen::buildStorage()
 {
     // The game values once lived in these labels; they stay, covered by the panels, so that
     // every value still has its named place on the window.
-    text_ = Look::label(this, QStringLiteral("text"), QString(), QRect(7920, 5520, 3855, 1335), Look::white,
-                        false);
-    talv2_ = Look::label(this, QStringLiteral("talv2"), QString(), QRect(240, 3600, 3255, 495), Look::white,
-                         false);
-    cislo_ = Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255), Look::white,
-                         false);
+    text_ = common::Look::label(this, QStringLiteral("text"), QString(), QRect(7920, 5520, 3855, 1335),
+                                common::Look::white, false);
+    talv2_ = common::Look::label(this, QStringLiteral("talv2"), QString(), QRect(240, 3600, 3255, 495),
+                                 common::Look::white, false);
+    cislo_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255),
+                                 common::Look::white, false);
 }
 
 void GameScreen::buildMaskedText()
 {
-    maskedTextPanel_ = PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
-    talv_ = Look::label(maskedTextPanel_, QStringLiteral("talv"), QString(), QRect(240, 120, 7215, 4575),
-                        Look::white, false);
-    QFont font = Look::font(QStringLiteral("Courier New"), 24, true);
+    maskedTextPanel_ = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
+    talv_ = common::Look::label(maskedTextPanel_, QStringLiteral("talv"), QString(),
+                                QRect(240, 120, 7215, 4575), common::Look::white, false);
+    QFont font = common::Look::font(QStringLiteral("Courier New"), 24, true);
     font.setStyleHint(QFont::TypeWriter);
     talv_->setFont(font);
     talv_->setWordWrap(true);
@@ -142,17 +142,20 @@ void GameScreen::buildMaskedText()
 
 void GameScreen::buildCommandList()
 {
-    commandList_ = PanelLook::group(this, QStringLiteral("Frame9"), QStringLiteral("Seznam povelů:"),
-                                    QRect(7920, 5160, 3855, 2415));
-    Look::label(commandList_, QStringLiteral("Label9"), QStringLiteral("Keyboard  (volba herní klávesnice)"),
-                QRect(120, 240, 2655, 255), Look::white, false);
-    Look::label(commandList_, QStringLiteral("Label10"), QStringLiteral("Date/Time (zobrazí datum a čas)"),
-                QRect(120, 480, 3495, 255), Look::white);
-    Look::label(commandList_, QStringLiteral("Label11"),
-                QStringLiteral("Datedit (otevře používaný soubor přes notepad)"), QRect(120, 720, 3615, 375),
-                Look::white);
-    Look::label(commandList_, QStringLiteral("Label12"), QStringLiteral("Message (zobrazí hádaný text)"),
-                QRect(120, 960, 3495, 255), Look::white);
+    commandList_ = common::PanelLook::group(this, QStringLiteral("Frame9"), QStringLiteral("Seznam povelů:"),
+                                            QRect(7920, 5160, 3855, 2415));
+    common::Look::label(commandList_, QStringLiteral("Label9"),
+                        QStringLiteral("Keyboard  (volba herní klávesnice)"), QRect(120, 240, 2655, 255),
+                        common::Look::white, false);
+    common::Look::label(commandList_, QStringLiteral("Label10"),
+                        QStringLiteral("Date/Time (zobrazí datum a čas)"), QRect(120, 480, 3495, 255),
+                        common::Look::white);
+    common::Look::label(commandList_, QStringLiteral("Label11"),
+                        QStringLiteral("Datedit (otevře používaný soubor přes notepad)"),
+                        QRect(120, 720, 3615, 375), common::Look::white);
+    common::Look::label(commandList_, QStringLiteral("Label12"),
+                        QStringLiteral("Message (zobrazí hádaný text)"), QRect(120, 960, 3495, 255),
+                        common::Look::white);
 }
 
 void GameScreen::connectKeyboard(Board board)
@@ -252,4 +255,4 @@ void GameScreen::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -14,7 +14,7 @@ namespace game {
 class RandomSource;
 }
 
-namespace screen {
+namespace gamescreen {
 
 class Console;
 class GallowsPanel;
@@ -80,4 +80,4 @@ private:
     std::unique_ptr<IndicatorPanel> indicator_;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

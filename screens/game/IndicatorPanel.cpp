@@ -1,12 +1,12 @@
 #include "screens/game/IndicatorPanel.h"
 
-#include "screens/game/Look.h"
-#include "screens/game/PanelLook.h"
-#include "screens/game/Shape.h"
+#include "screens/common/Look.h"
+#include "screens/common/PanelLook.h"
+#include "screens/common/Shape.h"
 
 #include <QLabel>
 
-namespace screen {
+namespace gamescreen {
 
 namespace {
 
@@ -32,24 +32,26 @@ QColor IndicatorPanel::barColour(std::size_t row)
 
 QColor IndicatorPanel::numberColour(std::size_t row)
 {
-    return row < kRedNumbers ? Look::red : Look::white;
+    return row < kRedNumbers ? common::Look::red : common::Look::white;
 }
 
 IndicatorPanel::IndicatorPanel(QWidget* window)
 {
-    frame_ = PanelLook::plain(window, QStringLiteral("Frame10"), QRect(7920, 120, 3855, 4935));
-    Shape::rectangle(frame_, QStringLiteral("Shape1"), 240, 360, 3375, 4455, Look::yellow);
-    Look::label(frame_, QStringLiteral("Label35"), QStringLiteral("Ukazatel (čím méně stupňů - tím hůře)"),
-                QRect(480, 480, 2895, 255), Look::white);
+    frame_ = common::PanelLook::plain(window, QStringLiteral("Frame10"), QRect(7920, 120, 3855, 4935));
+    common::Shape::rectangle(frame_, QStringLiteral("Shape1"), 240, 360, 3375, 4455, common::Look::yellow);
+    common::Look::label(frame_, QStringLiteral("Label35"),
+                        QStringLiteral("Ukazatel (čím méně stupňů - tím hůře)"), QRect(480, 480, 2895, 255),
+                        common::Look::white);
     // Bars first, so that the numbers lie on them.
     for (std::size_t row = 0; row < bars_.size(); ++row) {
-        bars_[row] = Look::label(frame_, QStringLiteral("Label%1").arg(13 + int(row)), QString(),
-                                 QRect(360, rowTop(row), 3135, 255), Look::white, false, barColour(row));
+        bars_[row] = common::Look::label(frame_, QStringLiteral("Label%1").arg(13 + int(row)), QString(),
+                                         QRect(360, rowTop(row), 3135, 255), common::Look::white, false,
+                                         barColour(row));
         bars_[row]->hide();
     }
     for (std::size_t row = 0; row < bars_.size(); ++row)
-        Look::label(frame_, QStringLiteral("Label%1").arg(24 + int(row)), QString::number(row + 1),
-                    QRect(1800, rowTop(row), 255, 255), numberColour(row));
+        common::Look::label(frame_, QStringLiteral("Label%1").arg(24 + int(row)), QString::number(row + 1),
+                            QRect(1800, rowTop(row), 255, 255), numberColour(row));
 }
 
 void IndicatorPanel::render(const game::Game& game)
@@ -58,4 +60,4 @@ void IndicatorPanel::render(const game::Game& game)
         bars_[row]->setVisible(game.barVisible(row));
 }
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -9,7 +9,7 @@
 class QLabel;
 class QWidget;
 
-namespace screen {
+namespace gamescreen {
 
 // The indicator penalty display (Frame10): eleven numbered bars, pale yellow to bright red,
 // that the misses take away from the top down.
@@ -28,4 +28,4 @@ private:
     std::array<QLabel*, game::kBarCount> bars_ {};
 };
 
-}  // namespace screen
+}  // namespace gamescreen

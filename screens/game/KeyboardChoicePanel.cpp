@@ -1,6 +1,6 @@
 #include "screens/game/KeyboardChoicePanel.h"
 
-#include "screens/game/PanelLook.h"
+#include "screens/common/PanelLook.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -8,23 +8,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace screen {
+namespace gamescreen {
 
 KeyboardChoicePanel::KeyboardChoicePanel(QWidget* window)
 {
-    frame_ = PanelLook::group(window, QStringLiteral("Frame5"), QStringLiteral("Obtížnost herní klávesnice:"),
-                              QRect(7920, 7680, 3855, 615));
+    frame_ = common::PanelLook::group(window, QStringLiteral("Frame5"),
+                                      QStringLiteral("Obtížnost herní klávesnice:"),
+                                      QRect(7920, 7680, 3855, 615));
     options_ = new QButtonGroup(frame_);
     options_->setExclusive(true);
-    auto* simple = PanelLook::option(frame_, QStringLiteral("Option11"), QStringLiteral("Jednoduchá"),
-                                     QRect(120, 240, 1455, 255));
-    auto* extended = PanelLook::option(frame_, QStringLiteral("Option12"), QStringLiteral("Složitá"),
-                                       QRect(1440, 240, 855, 255));
+    auto* simple = common::PanelLook::option(frame_, QStringLiteral("Option11"), QStringLiteral("Jednoduchá"),
+                                             QRect(120, 240, 1455, 255));
+    auto* extended = common::PanelLook::option(frame_, QStringLiteral("Option12"), QStringLiteral("Složitá"),
+                                               QRect(1440, 240, 855, 255));
     options_->addButton(simple, static_cast<int>(game::Board::Simple));
     options_->addButton(extended, static_cast<int>(game::Board::Extended));
     simple->setChecked(true);
-    ok_ = PanelLook::button(frame_, QStringLiteral("Command8"), QStringLiteral("Ok"),
-                            QRect(3240, 240, 495, 255));
+    ok_ = common::PanelLook::button(frame_, QStringLiteral("Command8"), QStringLiteral("Ok"),
+                                    QRect(3240, 240, 495, 255));
     frame_->hide();
 }
 
@@ -34,4 +35,4 @@ void KeyboardChoicePanel::render(game::Board chosen)
         option->setChecked(true);
 }
 
-}  // namespace screen
+}  // namespace gamescreen

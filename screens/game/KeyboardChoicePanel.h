@@ -8,7 +8,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace screen {
+namespace gamescreen {
 
 // The keyboard-choice panel (Frame5) that takes the console's place after "Keyboard".
 class KeyboardChoicePanel {
@@ -27,4 +27,4 @@ private:
     QPushButton* ok_ = nullptr;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

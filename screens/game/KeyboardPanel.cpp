@@ -2,9 +2,9 @@
 
 #include "game/Keyboard.h"
 #include "game/Topics.h"
+#include "screens/common/Look.h"
+#include "screens/common/PanelLook.h"
 #include "screens/game/FaceKey.h"
-#include "screens/game/Look.h"
-#include "screens/game/PanelLook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,7 +16,7 @@
 
 #include <array>
 
-namespace screen {
+namespace gamescreen {
 
 namespace {
 
@@ -69,10 +69,10 @@ KeyboardPanel::KeyboardPanel(Board board, QWidget* window)
 {
     const QRect place(120, 5160, 7695, 3135);
     if (board == Board::Simple)
-        frame_ = PanelLook::plain(window, QStringLiteral("Frame7"), place);
+        frame_ = common::PanelLook::plain(window, QStringLiteral("Frame7"), place);
     else
-        frame_ = PanelLook::group(window, QStringLiteral("Frame4"),
-                                  QStringLiteral("Rozšířená herní klávesnice"), place);
+        frame_ = common::PanelLook::group(window, QStringLiteral("Frame4"),
+                                          QStringLiteral("Rozšířená herní klávesnice"), place);
     if (board == Board::Simple)
         addSimpleKeys();
     else
@@ -89,9 +89,9 @@ void KeyboardPanel::addSimpleKeys()
         const bool top = i < firstRow;
         const int column = static_cast<int>(top ? i : i - firstRow);
         const int left = (top ? 240 : 1200) + 480 * column;
-        auto* key = PanelLook::button(frame_, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
-                                      qt(std::u32string_view(&keys[i].caption, 1)),
-                                      QRect(left, top ? 240 : 840, 495, 495));
+        auto* key = common::PanelLook::button(
+            frame_, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
+            qt(std::u32string_view(&keys[i].caption, 1)), QRect(left, top ? 240 : 840, 495, 495));
         key->setEnabled(false);
         keys_.push_back(key);
     }
@@ -110,9 +110,9 @@ void KeyboardPanel::addExtendedKeys()
         const QColor face = name == QLatin1String("Command40") ? QColor(192, 192, 192) : systemFace;
         auto* key = new FaceKey(qt(std::u32string_view(&keys[i].caption, 1)), face, frame_);
         key->setObjectName(name);
-        key->setGeometry(Look::rect(1320 + 240 * column, top ? 360 : 840, 255, 495));
-        PanelLook::systemColours(key);
-        key->setFont(Look::dialogFont());
+        key->setGeometry(common::Look::rect(1320 + 240 * column, top ? 360 : 840, 255, 495));
+        common::PanelLook::systemColours(key);
+        key->setFont(common::Look::dialogFont());
         key->setAutoDefault(false);
         key->setEnabled(false);
         keys_.push_back(key);
@@ -123,8 +123,8 @@ void KeyboardPanel::addButtons()
 {
     const ButtonRow row = buttonRow(board_);
     auto make = [this](const ButtonPlace& place, const char* caption) {
-        return PanelLook::button(frame_, QString::fromLatin1(place.name), QString::fromUtf8(caption),
-                                 QRect(place.left, 1560, place.width, 375));
+        return common::PanelLook::button(frame_, QString::fromLatin1(place.name), QString::fromUtf8(caption),
+                                         QRect(place.left, 1560, place.width, 375));
     };
     newGame_ = make(row.newGame, "Nová hra");
     endGame_ = make(row.endGame, "Konec hry");
@@ -137,7 +137,8 @@ void KeyboardPanel::addButtons()
 void KeyboardPanel::addTopics()
 {
     const bool simple = board_ == Board::Simple;
-    topicPanel_ = PanelLook::group(frame_, simple ? QStringLiteral("Frame2") : QStringLiteral("Frame8"),
+    topicPanel_
+        = common::PanelLook::group(frame_, simple ? QStringLiteral("Frame2") : QStringLiteral("Frame8"),
                                    QStringLiteral("Témata:"), QRect(120, 2040, 7455, 975));
     topics_ = new QButtonGroup(topicPanel_);
     topics_->setExclusive(true);
@@ -145,15 +146,16 @@ void KeyboardPanel::addTopics()
     const int firstOption = buttonRow(board_).firstTopicOption;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto& p = kTopicPlaces[i];
-        auto* option = PanelLook::option(topicPanel_, QStringLiteral("Option%1").arg(firstOption + int(i)),
-                                         qt(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
+        auto* option
+            = common::PanelLook::option(topicPanel_, QStringLiteral("Option%1").arg(firstOption + int(i)),
+                                        qt(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
         topics_->addButton(option, static_cast<int>(i));
     }
     topics_->button(0)->setChecked(true);
     if (simple) {
         // Almost all of it lies below the panel's edge: the file name is kept, not shown.
-        soubor_ = Look::label(topicPanel_, QStringLiteral("soubor"), QStringLiteral("jmena.tlv"),
-                              QRect(6480, 960, 855, 255), Look::white);
+        soubor_ = common::Look::label(topicPanel_, QStringLiteral("soubor"), QStringLiteral("jmena.tlv"),
+                                      QRect(6480, 960, 855, 255), common::Look::white);
     }
 }
 
@@ -171,4 +173,4 @@ void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& so
         soubor_->setText(soubor);
 }
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace screen {
+namespace gamescreen {
 
 // One on-screen keyboard of the game screen: the panel (Frame7 plain, Frame4 captioned), its
 // letter keys, its five buttons and its topic panel. It builds the controls and shows a
@@ -52,4 +52,4 @@ private:
     QButtonGroup* topics_ = nullptr;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -2,7 +2,7 @@
 
 #include "screens/game/Box.h"
 
-namespace screen {
+namespace gamescreen {
 
 // Form9: the game was lost. Whoever owns the boxes closes an open win box while this one is open.
 class LossBox : public Box {
@@ -11,4 +11,4 @@ public:
     explicit LossBox(QWidget* parent = nullptr);
 };
 
-}  // namespace screen
+}  // namespace gamescreen

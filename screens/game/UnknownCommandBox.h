@@ -2,7 +2,7 @@
 
 #include "screens/game/Box.h"
 
-namespace screen {
+namespace gamescreen {
 
 // Form6: told when the console gets an empty or unknown command.
 class UnknownCommandBox : public Box {
@@ -11,4 +11,4 @@ public:
     explicit UnknownCommandBox(QWidget* parent = nullptr);
 };
 
-}  // namespace screen
+}  // namespace gamescreen

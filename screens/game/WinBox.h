@@ -2,7 +2,7 @@
 
 #include "screens/game/Box.h"
 
-namespace screen {
+namespace gamescreen {
 
 // Form8: the game was won.
 class WinBox : public Box {
@@ -11,4 +11,4 @@ public:
     explicit WinBox(QWidget* parent = nullptr);
 };
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -1,8 +1,8 @@
 #include "screens/game/WordListChooser.h"
 
 #include "game/FileLookup.h"
-#include "screens/game/Look.h"
-#include "screens/game/Picture.h"
+#include "screens/common/Look.h"
+#include "screens/common/Picture.h"
 
 #include <QListWidget>
 #include <QPalette>
@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace screen {
+namespace gamescreen {
 
 WordListChooser::WordListChooser(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -19,19 +19,19 @@ WordListChooser::WordListChooser(QWidget* parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Vlastní..."));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(Look::dialogFont());
+    setFont(common::Look::dialogFont());
     // Only the surface is black: the buttons keep the toolkit's own face and text.
     QPalette surface = palette();
-    surface.setColor(QPalette::Window, Look::black);
+    surface.setColor(QPalette::Window, common::Look::black);
     setPalette(surface);
     setAutoFillBackground(true);
-    resize(Look::px(3780), Look::px(3495));
+    resize(common::Look::px(3780), common::Look::px(3495));
 
     files_ = new QListWidget(this);
     files_->setObjectName(QStringLiteral("File1"));
-    files_->setGeometry(Look::rect(120, 120, 2055, 3210));
+    files_->setGeometry(common::Look::rect(120, 120, 2055, 3210));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
-    Look::paint(files_, Look::green, Look::black);
+    common::Look::paint(files_, common::Look::green, common::Look::black);
     std::error_code error;
     // A working directory that has vanished lists nothing, like an empty one.
     const std::filesystem::path directory = std::filesystem::current_path(error);
@@ -42,15 +42,16 @@ WordListChooser::WordListChooser(QWidget* parent)
 
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
     choose->setObjectName(QStringLiteral("Command1"));
-    choose->setGeometry(Look::rect(2280, 120, 1335, 255));
+    choose->setGeometry(common::Look::rect(2280, 120, 1335, 255));
     connect(choose, &QPushButton::clicked, this, &WordListChooser::choose);
 
     auto* back = new QPushButton(QStringLiteral("Zpět"), this);
     back->setObjectName(QStringLiteral("Command2"));
-    back->setGeometry(Look::rect(2280, 480, 1335, 255));
+    back->setGeometry(common::Look::rect(2280, 480, 1335, 255));
     connect(back, &QPushButton::clicked, this, &WordListChooser::back);
 
-    new Picture(this, QStringLiteral("Image1"), QStringLiteral(":/game/floppy.svg"), {2760, 1560, 480, 480});
+    new common::Picture(this, QStringLiteral("Image1"), QStringLiteral(":/game/floppy.svg"),
+                        {2760, 1560, 480, 480});
 }
 
 void WordListChooser::choose()
@@ -66,4 +67,4 @@ void WordListChooser::back()
     close();
 }
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -6,7 +6,7 @@
 class QListWidget;
 class QPushButton;
 
-namespace screen {
+namespace gamescreen {
 
 // Form4, "Vlastní...": picks one of the player's own word-list files of the current directory.
 class WordListChooser : public QWidget {
@@ -28,4 +28,4 @@ private:
     QListWidget* files_ = nullptr;
 };
 
-}  // namespace screen
+}  // namespace gamescreen

@@ -1,16 +1,14 @@
 #include "FrameFixture.h"
 
+#include "screens/common/Look.h"
 #include "screens/frame/MainMenu.h"
 #include "screens/game/GameScreen.h"
-#include "screens/game/Look.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
 namespace frametest {
 namespace {
-
-using screen::Look;
 
 class MainMenuTest : public FrameFixture {
 protected:
@@ -28,11 +26,11 @@ protected:
         for (int row = 1; row <= 5; ++row) {
             auto* label = child<QLabel>(Screen::Menu, QStringLiteral("a%1").arg(row).toLatin1().constData());
             const QColor color = label->palette().color(QPalette::WindowText);
-            if (color == Look::yellow) {
+            if (color == common::Look::yellow) {
                 EXPECT_EQ(yellow, 0) << "two yellow rows";
                 yellow = row;
             } else {
-                EXPECT_EQ(color, Look::white) << "row " << row;
+                EXPECT_EQ(color, common::Look::white) << "row " << row;
             }
         }
         return yellow;

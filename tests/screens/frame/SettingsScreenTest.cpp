@@ -1,12 +1,10 @@
 #include "FrameFixture.h"
 
+#include "screens/common/Look.h"
 #include "screens/frame/SettingsScreen.h"
-#include "screens/game/Look.h"
 
 namespace frametest {
 namespace {
-
-using screen::Look;
 
 const QByteArray kShipped = "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
 
@@ -68,10 +66,12 @@ TEST_F(SettingsScreenTest, HighlightFollowsTheRowOverNamesAndValues)
     press(screen, Qt::Key_Down);
     EXPECT_EQ(screen->row(), 2);
     for (const char* name : {"a1", "b1", "a3", "b3", "a5", "a6"})
-        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText), Look::white)
+        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText),
+                  common::Look::white)
             << name;
     for (const char* name : {"a2", "b2"})
-        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText), Look::yellow)
+        EXPECT_EQ(child<QLabel>(Screen::Settings, name)->palette().color(QPalette::WindowText),
+                  common::Look::yellow)
             << name;
 }
 

@@ -1,6 +1,6 @@
+#include "screens/common/Picture.h"
 #include "screens/game/DateTimeBox.h"
 #include "screens/game/LossBox.h"
-#include "screens/game/Picture.h"
 #include "screens/game/SecretTextBox.h"
 #include "screens/game/UnknownCommandBox.h"
 #include "screens/game/WinBox.h"
@@ -32,7 +32,7 @@ void moveOver(QWidget* widget)
     moveOver(widget, widget->rect().center());
 }
 
-bool bold(const screen::Box& box)
+bool bold(const gamescreen::Box& box)
 {
     return box.okLabel()->font().bold();
 }
@@ -50,7 +50,7 @@ QPoint surfacePoint(const QWidget& box)
 
 struct BoxCase {
     const char* name;
-    std::function<screen::Box*()> make;
+    std::function<gamescreen::Box*()> make;
     QString caption;
     QSize clientPixels;
     bool sizable;
@@ -80,7 +80,7 @@ protected:
         return found;
     }
 
-    QPointer<screen::Box> box_;
+    QPointer<gamescreen::Box> box_;
 };
 
 TEST_P(BoxTest, IsASmallToolWindowWithItsCaptionAndSize)
@@ -152,7 +152,7 @@ const QStringList kNone;
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                          ::testing::Values(BoxCase {"UnknownCommand",
-                                                    [] { return new screen::UnknownCommandBox; },
+                                                    [] { return new gamescreen::UnknownCommandBox; },
                                                     "Upozornění:",
                                                     {150, 71},
                                                     false,
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"DateTime",
-                                                    [] { return new screen::DateTimeBox; },
+                                                    [] { return new gamescreen::DateTimeBox; },
                                                     "Datum a čas",
                                                     {107, 99},
                                                     false,
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     kNone,
                                                     {"Label1", "Label2", "Label3", "Label4"}},
                                            BoxCase {"Win",
-                                                    [] { return new screen::WinBox; },
+                                                    [] { return new gamescreen::WinBox; },
                                                     "Zpráva:",
                                                     {111, 77},
                                                     false,
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"Loss",
-                                                    [] { return new screen::LossBox; },
+                                                    [] { return new gamescreen::LossBox; },
                                                     "Zpráva:",
                                                     {119, 75},
                                                     false,
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"SecretText",
-                                                    [] { return new screen::SecretTextBox("x"); },
+                                                    [] { return new gamescreen::SecretTextBox("x"); },
                                                     "Message",
                                                     {347, 265},
                                                     true,
@@ -202,13 +202,13 @@ TEST(BoxPictures, EachBoxShowsItsYellowIcon)
         std::function<QWidget*()> make;
         QString resource;
     } const cases[] = {
-        {[] { return new screen::UnknownCommandBox; }, ":/game/warning.svg"},
-        {[] { return new screen::WinBox; }, ":/game/smile.svg"},
-        {[] { return new screen::LossBox; }, ":/game/frown.svg"},
+        {[] { return new gamescreen::UnknownCommandBox; }, ":/game/warning.svg"},
+        {[] { return new gamescreen::WinBox; }, ":/game/smile.svg"},
+        {[] { return new gamescreen::LossBox; }, ":/game/frown.svg"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<QWidget> box(c.make());
-        auto* picture = box->findChild<screen::Picture*>("Image1");
+        auto* picture = box->findChild<common::Picture*>("Image1");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->resource(), c.resource);
         EXPECT_EQ(picture->geometry(), QRect(8, 8, 32, 32));
@@ -225,7 +225,7 @@ TEST(BoxPictures, EachBoxShowsItsYellowIcon)
 TEST(SecretTextBox, ShowsTheTextItWasOpenedWithExactlyAsItStands)
 {
     const QString secret = QStringLiteral("Tom & Jerry: Příliš žluťoučký kůň úpěl ďábelské ódy");
-    screen::SecretTextBox box(secret);
+    gamescreen::SecretTextBox box(secret);
     auto* text = box.findChild<QLabel*>("Label1");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), secret);
@@ -236,7 +236,7 @@ TEST(SecretTextBox, ShowsTheTextItWasOpenedWithExactlyAsItStands)
 
 TEST(SecretTextBox, AClickOnTheTextMakesOkRegularAndKeepsTheBoxOpen)
 {
-    screen::SecretTextBox box(QStringLiteral("Praha"));
+    gamescreen::SecretTextBox box(QStringLiteral("Praha"));
     box.show();
     auto* text = box.findChild<QLabel*>("Label1");
     moveOver(box.okLabel());
@@ -248,7 +248,7 @@ TEST(SecretTextBox, AClickOnTheTextMakesOkRegularAndKeepsTheBoxOpen)
 
 TEST(SecretTextBox, ItsControlsStayInPlaceWhenTheBoxIsResized)
 {
-    screen::SecretTextBox box(QStringLiteral("Praha"));
+    gamescreen::SecretTextBox box(QStringLiteral("Praha"));
     box.show();
     const QRect text = box.findChild<QLabel*>("Label1")->geometry();
     const QRect ok = box.okLabel()->geometry();
@@ -268,7 +268,7 @@ QDateTime shownDateTime(const QWidget& box)
 
 TEST(DateTimeBox, ShowsTheClockAsMonthDayYearAndTwentyFourHourTime)
 {
-    screen::DateTimeBox box;
+    gamescreen::DateTimeBox box;
     const QDateTime shown = shownDateTime(box);
     ASSERT_TRUE(shown.isValid());
     EXPECT_LE(std::abs(shown.secsTo(QDateTime::currentDateTime())), 2);
@@ -276,7 +276,7 @@ TEST(DateTimeBox, ShowsTheClockAsMonthDayYearAndTwentyFourHourTime)
 
 TEST(DateTimeBox, KeepsTickingWhileOpenAndStopsWhenClosed)
 {
-    QPointer<screen::DateTimeBox> box = new screen::DateTimeBox;
+    QPointer<gamescreen::DateTimeBox> box = new gamescreen::DateTimeBox;
     box->show();
     auto* time = box->findChild<QLabel*>("Label2");
     const QString first = time->text();

@@ -39,10 +39,10 @@ TEST_P(Commands, PotvrdRunsWhatTheTypedTextNamesAndKeepsTheText)
 {
     auto& screen = open();
     screen.setSoubor("Jmena.tlv");
-    QSignalSpy edits(&screen, &screen::GameScreen::editRequested);
-    QSignalSpy secrets(&screen, &screen::GameScreen::secretTextBoxRequested);
-    QSignalSpy clocks(&screen, &screen::GameScreen::dateTimeBoxRequested);
-    QSignalSpy unknowns(&screen, &screen::GameScreen::unknownCommandBoxRequested);
+    QSignalSpy edits(&screen, &gamescreen::GameScreen::editRequested);
+    QSignalSpy secrets(&screen, &gamescreen::GameScreen::secretTextBoxRequested);
+    QSignalSpy clocks(&screen, &gamescreen::GameScreen::dateTimeBoxRequested);
+    QSignalSpy unknowns(&screen, &gamescreen::GameScreen::unknownCommandBoxRequested);
     const QString typed = QString::fromUtf8(GetParam().typed);
     typeCommand(typed);
 
@@ -70,8 +70,8 @@ protected:
 TEST_F(ConsoleTest, EnterRunsNothingAndASecondClickRunsTheCommandAgain)
 {
     auto& screen = open();
-    QSignalSpy clocks(&screen, &screen::GameScreen::dateTimeBoxRequested);
-    QSignalSpy unknowns(&screen, &screen::GameScreen::unknownCommandBoxRequested);
+    QSignalSpy clocks(&screen, &gamescreen::GameScreen::dateTimeBoxRequested);
+    QSignalSpy unknowns(&screen, &gamescreen::GameScreen::unknownCommandBoxRequested);
     auto* line = child<QLineEdit>("Text1");
     type(line, "Time");
     QTest::keyClick(line, Qt::Key_Return);
@@ -87,7 +87,7 @@ TEST_F(ConsoleTest, MessageShowsTheSecretTextOfTheGameInPlay)
 {
     writeList("jmena.tlv", {"Řeřicha"});
     auto& screen = open();
-    QSignalSpy secrets(&screen, &screen::GameScreen::secretTextBoxRequested);
+    QSignalSpy secrets(&screen, &gamescreen::GameScreen::secretTextBoxRequested);
     click("Command15");
     typeCommand("message");
     ASSERT_EQ(secrets.count(), 1);
@@ -148,8 +148,8 @@ TEST_P(KeyboardChoice, OkCutsOffTheGameAndLeavesItsDisplayAsItWas)
     const ChoiceCase& c = GetParam();
     writeList("jmena.tlv", {"Kos"});
     auto& screen = open();
-    QSignalSpy wins(&screen, &screen::GameScreen::winBoxRequested);
-    QSignalSpy losses(&screen, &screen::GameScreen::lossBoxRequested);
+    QSignalSpy wins(&screen, &gamescreen::GameScreen::winBoxRequested);
+    QSignalSpy losses(&screen, &gamescreen::GameScreen::lossBoxRequested);
     use(c.playedOn);
     click(newGameName(c.playedOn));
     press(c.playedOn, U'K');

@@ -56,9 +56,9 @@ protected:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    screen::GameScreen& open(game::PenaltyStyle style = game::PenaltyStyle::Indicator)
+    gamescreen::GameScreen& open(game::PenaltyStyle style = game::PenaltyStyle::Indicator)
     {
-        screen_ = std::make_unique<screen::GameScreen>(style);
+        screen_ = std::make_unique<gamescreen::GameScreen>(style);
         screen_->setRandomSource(std::make_unique<game::FixedRandom>(0.0));
         screen_->show();
         settle();
@@ -165,7 +165,7 @@ protected:
 
     QTemporaryDir dir_;
     QString previous_;
-    std::unique_ptr<screen::GameScreen> screen_;
+    std::unique_ptr<gamescreen::GameScreen> screen_;
 };
 
 }  // namespace test

@@ -1,6 +1,6 @@
 #include "screens/game/WordListChooser.h"
 
-#include "screens/game/Picture.h"
+#include "screens/common/Picture.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,9 +46,9 @@ protected:
 
     void open()
     {
-        chooser_ = new screen::WordListChooser;
+        chooser_ = new gamescreen::WordListChooser;
         chooser_->show();
-        spy_ = std::make_unique<QSignalSpy>(chooser_.data(), &screen::WordListChooser::chosen);
+        spy_ = std::make_unique<QSignalSpy>(chooser_.data(), &gamescreen::WordListChooser::chosen);
     }
 
     QListWidget* list() const { return chooser_->findChild<QListWidget*>("File1"); }
@@ -88,7 +88,7 @@ protected:
 
     QTemporaryDir dir_;
     QString previous_;
-    QPointer<screen::WordListChooser> chooser_;
+    QPointer<gamescreen::WordListChooser> chooser_;
     std::unique_ptr<QSignalSpy> spy_;
 };
 
@@ -109,7 +109,7 @@ TEST_F(WordListChooserTest, IsASizableBlackToolWindowWithItsControls)
     EXPECT_EQ(list()->palette().color(QPalette::Base), QColor(Qt::black));
     EXPECT_EQ(chooser_->findChild<QPushButton*>("Command1")->text(), "Vybrat");
     EXPECT_EQ(chooser_->findChild<QPushButton*>("Command2")->text(), QStringLiteral("Zpět"));
-    auto* floppy = chooser_->findChild<screen::Picture*>("Image1");
+    auto* floppy = chooser_->findChild<common::Picture*>("Image1");
     ASSERT_NE(floppy, nullptr);
     EXPECT_EQ(floppy->geometry(), QRect(184, 104, 32, 32));
     EXPECT_FALSE(floppy->pixmap().isNull());

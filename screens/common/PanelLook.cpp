@@ -1,6 +1,6 @@
-#include "screens/game/PanelLook.h"
+#include "screens/common/PanelLook.h"
 
-#include "screens/game/Look.h"
+#include "screens/common/Look.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace screen {
+namespace common {
 
 namespace {
 
@@ -90,4 +90,4 @@ QPushButton* PanelLook::button(QWidget* parent, const QString& name, const QStri
     return button;
 }
 
-}  // namespace screen
+}  // namespace common

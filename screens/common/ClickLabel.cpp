@@ -1,8 +1,8 @@
-#include "screens/frame/ClickLabel.h"
+#include "screens/common/ClickLabel.h"
 
 #include <QMouseEvent>
 
-namespace frame {
+namespace common {
 
 ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& text)
     : QLabel(parent)
@@ -21,4 +21,4 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
 }
 
-}  // namespace frame
+}  // namespace common

@@ -1,10 +1,10 @@
-#include "screens/game/Look.h"
+#include "screens/common/Look.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
-namespace screen {
+namespace common {
 
 QRect Look::rect(int left, int top, int width, int height)
 {
@@ -72,4 +72,4 @@ QLabel* Look::label(QWidget* parent, const QString& name, const QString& text, c
     return l;
 }
 
-}  // namespace screen
+}  // namespace common

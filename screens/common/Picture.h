@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QString>
 
-namespace screen {
+namespace common {
 
 // A picture drawn from an SVG (or PNG) resource at the label's size and the screen's device pixel
 // ratio, so it stays sharp at 100 % and 200 % scale.
@@ -25,4 +25,4 @@ private:
     QString resource_;
 };
 
-}  // namespace screen
+}  // namespace common

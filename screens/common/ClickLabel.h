@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-namespace frame {
+namespace common {
 
 // A label that answers a click of the left mouse button, like the menu's warning text and the
 // credits screen's questionnaire link. It draws its text exactly as it stands.
@@ -18,4 +18,4 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-}  // namespace frame
+}  // namespace common

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-namespace screen {
+namespace common {
 
 // A line, rectangle or circle drawn one pixel wide on its container, like the gallows pieces and
 // the decoration of the screens. Coordinates in twips; it takes no mouse input.
@@ -36,4 +36,4 @@ private:
     QColor color_;
 };
 
-}  // namespace screen
+}  // namespace common

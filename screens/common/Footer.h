@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace screen {
+namespace common {
 
 // The strip along the bottom of the full-screen windows: a white line and three white labels
 // (the maker's credit on the left, an empty one in the middle, the contact address on the right).
@@ -13,4 +13,4 @@ public:
     static void add(QWidget* window, const QString& creditLabelName, const QString& creditText);
 };
 
-}  // namespace screen
+}  // namespace common

@@ -1,12 +1,12 @@
-#include "screens/game/Footer.h"
+#include "screens/common/Footer.h"
 
-#include "screens/game/Look.h"
-#include "screens/game/Maker.h"
-#include "screens/game/Shape.h"
+#include "screens/common/Look.h"
+#include "screens/common/Maker.h"
+#include "screens/common/Shape.h"
 
 #include <QRect>
 
-namespace screen {
+namespace common {
 
 void Footer::add(QWidget* window, const QString& creditLabelName, const QString& creditText)
 {
@@ -18,4 +18,4 @@ void Footer::add(QWidget* window, const QString& creditLabelName, const QString&
                 QRect(9960, 8640, 3255, 255), Look::white);
 }
 
-}  // namespace screen
+}  // namespace common

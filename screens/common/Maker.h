@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace screen {
+namespace common {
 
 // Who made the game and how to reach them: the footer strips, the credits screen and the
 // questionnaire all say the same.
@@ -12,4 +12,4 @@ struct Maker {
     static inline const QString portal = QStringLiteral("https://www.talvenka.cz/");
 };
 
-}  // namespace screen
+}  // namespace common

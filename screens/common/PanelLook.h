@@ -8,7 +8,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace screen {
+namespace common {
 
 // Builders for the game screen's panels and their controls, placed in twips. Panels are white on
 // black, but their push buttons keep the system's button colours: a panel's palette would
@@ -26,4 +26,4 @@ public:
                                const QRect& twips);
 };
 
-}  // namespace screen
+}  // namespace common

@@ -1,13 +1,13 @@
-#include "screens/game/Shape.h"
+#include "screens/common/Shape.h"
 
-#include "screens/game/Look.h"
+#include "screens/common/Look.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace screen {
+namespace common {
 
 Shape::Shape(QWidget* parent, const QString& name, Kind kind, QLine line, const QColor& color)
     : QWidget(parent)
@@ -64,4 +64,4 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-}  // namespace screen
+}  // namespace common

@@ -1,19 +1,19 @@
-#include "screens/game/Picture.h"
+#include "screens/common/Picture.h"
 
-#include "screens/game/Look.h"
+#include "screens/common/Look.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
 
-// The icons live in this static library, whose resources are not registered on their own.
+// The boxes' icons live in this static library, whose resources are not registered on their own.
 static void initGameIcons()
 {
     Q_INIT_RESOURCE(gameicons);
 }
 
-namespace screen {
+namespace common {
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& twipsRect)
     : QLabel(parent)
@@ -65,4 +65,4 @@ void Picture::render()
     setPixmap(pixmap);
 }
 
-}  // namespace screen
+}  // namespace common

@@ -8,7 +8,7 @@
 class QLabel;
 class QWidget;
 
-namespace screen {
+namespace common {
 
 // Places and sizes of the screens are laid out in twips, 15 to a pixel, and colours in the
 // palette every screen shares. One place for both, so no window converts on its own.
@@ -37,4 +37,4 @@ public:
                          const QColor& color, bool transparent = true, const QColor& background = black);
 };
 
-}  // namespace screen
+}  // namespace common
