@@ -46,6 +46,15 @@ void Look::paint(QWidget* widget, const QColor& text, const QColor& background)
     widget->setAutoFillBackground(true);
 }
 
+void Look::blackSurface(QWidget* widget, const QColor& caption)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, black);
+    p.setColor(QPalette::WindowText, caption);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
 void Look::paintText(QWidget* widget, const QColor& text)
 {
     QPalette p = widget->palette();

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -16,6 +17,8 @@ class Look {
 public:
     static constexpr int kTwipsPerPixel = 15;
     static int px(int twips) { return twips / kTwipsPerPixel; }
+    // The full-screen screens: 12000 x 9000 twips.
+    static QSize screenSize() { return {px(12000), px(9000)}; }
     static QRect rect(int left, int top, int width, int height);  // twips in, pixels out
 
     static inline const QColor black {0, 0, 0};
@@ -30,6 +33,8 @@ public:
     // Text and background through the palette (style sheets would hide option buttons' texts).
     static void paint(QWidget* widget, const QColor& text, const QColor& background);
     static void paintText(QWidget* widget, const QColor& text);  // transparent background
+    // A black window surface with `caption` as its text colour; buttons keep the toolkit's face.
+    static void blackSurface(QWidget* widget, const QColor& caption = white);
 
     // A label drawn exactly as its text stands ("&" is no access key), placed in twips.
     // transparent: no background of its own; otherwise `background` fills it.

@@ -21,10 +21,7 @@ CreditsScreen::CreditsScreen(QWidget* parent)
     setWindowTitle(QString());
     setFixedSize(common::Look::px(7500), common::Look::px(6720));
     // Only the surface is black: the "OK" button keeps the toolkit's own face and text.
-    QPalette surface = palette();
-    surface.setColor(QPalette::Window, common::Look::black);
-    setPalette(surface);
-    setAutoFillBackground(true);
+    common::Look::blackSurface(this);
 
     // Built from the back to the front: each control is drawn over those made before it.
     new common::Picture(this, QStringLiteral("Image1"), Pictures::kCreditsBackground,

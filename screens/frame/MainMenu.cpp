@@ -19,16 +19,6 @@ namespace frame {
 
 namespace {
 
-// Black surface and white captions, while push buttons keep the toolkit's own face and text.
-void paintSurface(QWidget* widget, const QColor& caption)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, common::Look::black);
-    p.setColor(QPalette::WindowText, caption);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
-}
-
 struct Row {
     const char* name;
     const char16_t* text;
@@ -52,8 +42,8 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Talvenka"));
     setWindowIcon(Pictures::menuIcon());
-    setFixedSize(common::Look::px(12000), common::Look::px(9000));
-    paintSurface(this, common::Look::white);
+    setFixedSize(common::Look::screenSize());
+    common::Look::blackSurface(this, common::Look::white);
     setCursor(Pictures::hiddenCursor());
 
     new common::Picture(this, QStringLiteral("Image1"), Pictures::kTitle, QRect(3120, 240, 5700, 2055));
@@ -113,7 +103,7 @@ void MainMenu::addWarning()
     warning_ = new QGroupBox(QStringLiteral("Upozornění:"), this);
     warning_->setObjectName(QStringLiteral("Frame1"));
     warning_->setGeometry(common::Look::rect(3720, 3000, 4575, 4455));
-    paintSurface(warning_, common::Look::white);
+    common::Look::blackSurface(warning_, common::Look::white);
     warning_->setCursor(Pictures::crossCursor());
 
     new common::Picture(warning_, QStringLiteral("Image2"), Pictures::kWarning, QRect(120, 360, 480, 480));

@@ -24,7 +24,7 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
     Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
-    setFixedSize(common::Look::px(12000), common::Look::px(9000));
+    setFixedSize(common::Look::screenSize());
     common::Look::paint(this, common::Look::white, common::Look::black);
     setCursor(Pictures::hiddenCursor());
 

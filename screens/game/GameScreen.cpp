@@ -56,7 +56,7 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
-    setFixedSize(common::Look::px(12000), common::Look::px(9000));
+    setFixedSize(common::Look::screenSize());
     common::PanelLook::apply(this);
     // Only moves over the bare window reach this; the console needs them for "Potvrď".
     setMouseTracking(true);

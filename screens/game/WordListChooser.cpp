@@ -21,10 +21,7 @@ WordListChooser::WordListChooser(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(common::Look::dialogFont());
     // Only the surface is black: the buttons keep the toolkit's own face and text.
-    QPalette surface = palette();
-    surface.setColor(QPalette::Window, common::Look::black);
-    setPalette(surface);
-    setAutoFillBackground(true);
+    common::Look::blackSurface(this);
     resize(common::Look::px(3780), common::Look::px(3495));
 
     files_ = new QListWidget(this);
