@@ -1,6 +1,7 @@
 #include "game/FileLookup.h"
 
 #include "game/Utf8.h"
+#include "platform/FileAttributes.h"
 
 #include <algorithm>
 #include <string>
@@ -139,7 +140,7 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
     std::vector<std::u32string> names;
     forEachEntry(directory, [&](const fs::directory_entry& entry) {
         auto name = nameOf(entry.path());
-        if (!name || name->empty() || name->front() == U'.' || name->size() < kExtension.size()) {
+        if (!name || name->size() < kExtension.size() || platform::FileAttributes::hidden(entry.path())) {
             return;
         }
         if (!equalIgnoringCase(std::u32string_view(*name).substr(name->size() - kExtension.size()),

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The folder an installed game plays in: the player's own copy of the shared word lists and
+// settings, which the game reads and writes as its current folder. Updates of the shared data
+// reach the player only as files he does not have yet; nothing of his is ever replaced.
+class PlayFolder {
+public:
+    enum class Problem { None, NoHome, SharedDataMissing, CannotCreate, CannotSeed };
+
+    struct Outcome {
+        Problem problem = Problem::None;
+        std::filesystem::path path;                 // the folder or file the problem is about
+        std::string reason;                         // the system's own words for it, when it gave any
+        std::vector<std::filesystem::path> seeded;  // names copied in, in the order copied
+    };
+
+    // $XDG_DATA_HOME/talvenka, or ~/.local/share/talvenka when that is unset or not absolute
+    // (a relative one would move with the current folder). Values are UTF-8 as the
+    // environment holds them; nothing when neither is usable.
+    static std::optional<std::filesystem::path> locate(const std::optional<std::string>& xdgDataHome,
+                                                       const std::optional<std::string>& home);
+
+    // Creates the play folder if needed and copies into it each regular file of the shared
+    // folder that it lacks. A file whose name differs only in case counts as present, since the
+    // game would open it by that name.
+    static Outcome seed(const std::filesystem::path& shared, const std::filesystem::path& play);
+};
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "launcher/Paths.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace launcher {
+
+namespace {
+
+std::filesystem::path besideLauncher(const char* relative)
+{
+    return QFileInfo(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(relative))
+        .filesystemAbsoluteFilePath();
+}
+
+std::optional<std::string> environment(const char* name)
+{
+    if (!qEnvironmentVariableIsSet(name)) {
+        return std::nullopt;
+    }
+    return qEnvironmentVariable(name).toStdString();
+}
+
+QString shown(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).filePath());
+}
+
+}  // namespace
+
+Paths Paths::fromArguments(const QStringList& arguments)
+{
+    const QCommandLineOption data(QStringLiteral("data"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption play(QStringLiteral("play"), QString(), QStringLiteral("folder"));
+    const QCommandLineOption game(QStringLiteral("game"), QString(), QStringLiteral("program"));
+    QCommandLineParser parser;
+    parser.addOptions({data, play, game});
+    Paths paths;
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        paths.error = QStringLiteral("Neznámý parametr: %1")
+                          .arg(parser.errorText().isEmpty() ? parser.positionalArguments().join(u' ')
+                                                            : parser.errorText());
+        return paths;
+    }
+    const auto given = [&](const QCommandLineOption& option) {
+        return QFileInfo(parser.value(option)).filesystemAbsoluteFilePath();
+    };
+    paths.sharedData = parser.isSet(data) ? given(data) : besideLauncher(TALVENKA_SHARED_FROM_LAUNCHER);
+    paths.game = parser.isSet(game) ? given(game) : besideLauncher(TALVENKA_GAME_FROM_LAUNCHER);
+    if (parser.isSet(play)) {
+        paths.playFolder = given(play);
+    } else if (auto folder = game::PlayFolder::locate(environment("XDG_DATA_HOME"), environment("HOME"))) {
+        paths.playFolder = *folder;
+    } else {
+        paths.error = describe({game::PlayFolder::Problem::NoHome, {}, {}, {}});
+    }
+    return paths;
+}
+
+QString Paths::describe(const game::PlayFolder::Outcome& outcome)
+{
+    using Problem = game::PlayFolder::Problem;
+    QString message;
+    switch (outcome.problem) {
+    case Problem::None:
+        return QString();
+    case Problem::NoHome:
+        return QStringLiteral("Nelze určit složku pro hru: není nastavena proměnná HOME.");
+    case Problem::SharedDataMissing:
+        message = QStringLiteral("Chybí sdílená data hry: %1");
+        break;
+    case Problem::CannotCreate:
+        message = QStringLiteral("Nelze vytvořit složku pro hru: %1");
+        break;
+    case Problem::CannotSeed:
+        message = QStringLiteral("Nelze zkopírovat soubor hry: %1");
+        break;
+    }
+    message = message.arg(shown(outcome.path));
+    if (!outcome.reason.empty()) {
+        message += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(outcome.reason));
+    }
+    return message;
+}
+
+}  // namespace launcher

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/PlayFolder.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace launcher {
+
+// Where the launcher finds the game and its shared data, and where the player's files live.
+// Installed, the first two lie at fixed places beside the launcher, so an installed tree works
+// wherever it is unpacked; a build tree names all three on the command line.
+struct Paths {
+    std::filesystem::path sharedData;
+    std::filesystem::path playFolder;
+    std::filesystem::path game;
+    QString error;  // set when the paths could not be worked out
+
+    static Paths fromArguments(const QStringList& arguments);
+    static QString describe(const game::PlayFolder::Outcome& outcome);
+};
+
+}  // namespace launcher

@@ -1,0 +1,24 @@
+#include "platform/FileAttributes.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace platform {
+
+bool FileAttributes::hidden(const std::filesystem::path& file)
+{
+    const auto name = file.filename().native();
+    if (!name.empty() && name.front() == '.') {
+        return true;
+    }
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(file.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+           && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0;
+#else
+    return false;
+#endif
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#include "platform/ProcessImage.h"
+
+#include <cerrno>
+#include <system_error>
+
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+std::string ProcessImage::replace(const std::filesystem::path& program, const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    std::filesystem::current_path(folder, ec);
+    if (ec) {
+        return ec.message();
+    }
+    const auto& native = program.native();
+#ifdef _WIN32
+    const wchar_t* arguments[] = {native.c_str(), nullptr};
+    _wexecv(native.c_str(), arguments);
+#else
+    char* const arguments[] = {const_cast<char*>(native.c_str()), nullptr};
+    execv(native.c_str(), arguments);
+#endif
+    return std::generic_category().message(errno);
+}
+
+}  // namespace platform

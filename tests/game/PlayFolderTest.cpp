@@ -1,0 +1,97 @@
+#include "game/PlayFolder.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using game::PlayFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> sorted(std::vector<fs::path> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(PlayFolder, LocatesTheFolderAsXdgSays)
+{
+    struct Case {
+        std::optional<std::string> xdgDataHome;
+        std::optional<std::string> home;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"/data/x", "/home/hráč", fs::path("/data/x/talvenka")},
+        {std::nullopt, "/home/hráč", fs::path(u8"/home/hráč/.local/share/talvenka")},
+        {"", "/home/p", fs::path("/home/p/.local/share/talvenka")},
+        {"relative/data", "/home/p", fs::path("/home/p/.local/share/talvenka")},
+        {std::nullopt, std::nullopt, std::nullopt},
+        {std::nullopt, "", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlayFolder::locate(c.xdgDataHome, c.home), c.expected)
+            << c.xdgDataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    }
+}
+
+TEST(PlayFolder, SeedsWhatIsMissingAndKeepsWhatThePlayerHas)
+{
+    test::TempDir dir;
+    fs::create_directories(dir.path() / "shared" / "subfolder");
+    dir.write("shared/Jmena.tlv", "shipped names\r\n");
+    dir.write("shared/Fauna.tlv", "shipped animals\r\n");
+    dir.write("shared/Talvenka.ini", "shipped settings\r\n");
+    dir.write("shared/Zvířata.tlv", "shipped\r\n");
+    const fs::path play = dir.path() / u8"Hráč" / "talvenka";
+
+    const auto first = PlayFolder::seed(dir.path() / "shared", play);
+    ASSERT_EQ(first.problem, PlayFolder::Problem::None) << first.reason;
+    EXPECT_EQ(sorted(first.seeded),
+              (std::vector<fs::path> {"Fauna.tlv", "Jmena.tlv", "Talvenka.ini", fs::path(u8"Zvířata.tlv")}));
+    EXPECT_EQ(test::TempDir::read(play / u8"Zvířata.tlv"), "shipped\r\n");
+    EXPECT_FALSE(fs::exists(play / "subfolder"));
+
+    // The player changed his settings, renamed the names in another case and removed the animals.
+    dir.write("Hráč/talvenka/Talvenka.ini", "mine\r\n");
+    fs::rename(play / "Jmena.tlv", play / "JMENA.TLV");
+    dir.write("Hráč/talvenka/JMENA.TLV", "my names\r\n");
+    fs::remove(play / "Fauna.tlv");
+    dir.write("Hráč/talvenka/vlastni.tlv", "own\r\n");
+
+    const auto second = PlayFolder::seed(dir.path() / "shared", play);
+    ASSERT_EQ(second.problem, PlayFolder::Problem::None) << second.reason;
+    EXPECT_EQ(second.seeded, std::vector<fs::path> {"Fauna.tlv"});
+    EXPECT_EQ(test::TempDir::read(play / "Talvenka.ini"), "mine\r\n");
+    EXPECT_EQ(test::TempDir::read(play / "JMENA.TLV"), "my names\r\n");
+    EXPECT_EQ(test::TempDir::read(play / "vlastni.tlv"), "own\r\n");
+    for (const auto& entry : fs::directory_iterator(play)) {
+        EXPECT_EQ(entry.path().extension().string().find("seeding"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(PlayFolder, ReportsWhatStopsIt)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "shared");
+    dir.write("shared/Jmena.tlv", "x\r\n");
+    const auto blocker = dir.write("file", "");
+
+    const auto missing = PlayFolder::seed(dir.path() / "nothing", dir.path() / "play");
+    EXPECT_EQ(missing.problem, PlayFolder::Problem::SharedDataMissing);
+    EXPECT_EQ(missing.path, dir.path() / "nothing");
+    EXPECT_FALSE(fs::exists(dir.path() / "play"));  // nothing is made for a game that cannot start
+
+    const auto underFile = PlayFolder::seed(dir.path() / "shared", blocker / "play");
+    EXPECT_EQ(underFile.problem, PlayFolder::Problem::CannotCreate);
+    EXPECT_EQ(underFile.path, blocker / "play");
+    EXPECT_FALSE(underFile.reason.empty());
+
+    const auto isFile = PlayFolder::seed(dir.path() / "shared", blocker);
+    EXPECT_EQ(isFile.problem, PlayFolder::Problem::CannotCreate);
+}
