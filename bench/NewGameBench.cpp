@@ -1,10 +1,12 @@
 #include "game/Game.h"
+#include "game/LineScanner.h"
 #include "game/RandomSource.h"
 
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -81,29 +83,28 @@ private:
     bench::ScratchDir dir_ {"wordlists"};
 };
 
-// What reading the file once costs: the floor under any draw that has to count its lines.
-void BM_ReadOnceCountingCR(benchmark::State& state)
+// What `wc -l` costs on the same file: large unbuffered reads and a vectorised count of line
+// ends. Each draw has to read the whole file once to count its lines, so this is its floor.
+void BM_WcBaseline(benchmark::State& state)
 {
     auto& lists = WordLists::get();
     const auto path = lists.directory() / lists.name(state.range(0));
-    auto buffer = std::make_unique<char[]>(64 * 1024);
+    constexpr std::size_t kBlock = 256 * 1024;
+    auto buffer = std::make_unique<char[]>(kBlock);
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
+        std::FILE* in = std::fopen(path.string().c_str(), "rb");
+        std::setvbuf(in, nullptr, _IONBF, 0);
         std::size_t count = 0;
-        while (in.read(buffer.get(), 64 * 1024) || in.gcount() > 0) {
-            const char* p = buffer.get();
-            const char* const end = p + in.gcount();
-            while (const void* cr = std::memchr(p, '\r', static_cast<std::size_t>(end - p))) {
-                ++count;
-                p = static_cast<const char*>(cr) + 1;
-            }
+        while (const std::size_t n = std::fread(buffer.get(), 1, kBlock, in)) {
+            count += game::LineScanner::countLineEnds(std::string_view(buffer.get(), n));
         }
+        std::fclose(in);
         benchmark::DoNotOptimize(count);
     }
     state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
     bench::reportPeakMemory(state);
 }
-BENCHMARK(BM_ReadOnceCountingCR)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WcBaseline)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A new game drawing the middle line (range 1: r in thousandths).
 void BM_NewGame(benchmark::State& state)

@@ -1,11 +1,12 @@
 #include "game/WordListFile.h"
 
+#include "game/ByteBlocks.h"
 #include "game/Cp1250.h"
 #include "game/FileLookup.h"
+#include "game/LineScanner.h"
 #include "game/RandomSource.h"
 
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <memory>
 #include <system_error>
@@ -16,58 +17,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
-constexpr char kCr = '\r';
-constexpr char kLf = '\n';
-
-// Opens only regular files: a directory, a pipe or a device named like a word list is not one.
-std::unique_ptr<std::ifstream> openRegular(const fs::path& path)
-{
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (ec || !fs::is_regular_file(status)) {
-        return nullptr;
+// A file read a large block at a time, straight into our own buffer.
+class FileBlocks final : public ByteBlocks {
+public:
+    FileBlocks(const fs::path& path, std::size_t blockSize)
+        : buffer_(std::make_unique<char[]>(blockSize))
+        , blockSize_(blockSize)
+    {
+        // Unbuffered: each block is one read from the system, with no copy through the stream's buffer.
+        in_.rdbuf()->pubsetbuf(nullptr, 0);
+        in_.open(path, std::ios::binary);
     }
-    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
-    if (!in->is_open()) {
-        return nullptr;
+    bool seek(std::uint64_t offset) override
+    {
+        in_.clear();  // the counting pass may have left the end-of-file flag
+        return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(offset)));
     }
-    return in;
-}
-
-// Reads the next chunk; false at the end of the file. A read error sets `failed`.
-bool readChunk(std::ifstream& in, char* buffer, std::size_t& length, bool& failed)
-{
-    in.read(buffer, static_cast<std::streamsize>(kChunk));
-    length = static_cast<std::size_t>(in.gcount());
-    if (in.bad()) {
-        failed = true;
-        return false;
-    }
-    return length > 0;
-}
-
-// The line that starts at `offset`, up to its line end or the end of the file.
-std::string lineAt(const fs::path& path, std::uint64_t offset)
-{
-    std::string line;
-    auto in = openRegular(path);
-    if (!in || !in->seekg(static_cast<std::streamoff>(offset))) {
-        return line;
-    }
-    auto buffer = std::make_unique<char[]>(kChunk);
-    std::size_t length = 0;
-    bool failed = false;
-    while (readChunk(*in, buffer.get(), length, failed)) {
-        const void* cr = std::memchr(buffer.get(), kCr, length);
-        if (cr != nullptr) {
-            line.append(buffer.get(), static_cast<std::size_t>(static_cast<const char*>(cr) - buffer.get()));
-            break;
+    bool isOpen() const { return in_.is_open(); }
+    std::optional<std::string_view> next() override
+    {
+        in_.read(buffer_.get(), static_cast<std::streamsize>(blockSize_));
+        if (in_.bad()) {
+            return std::nullopt;
         }
-        line.append(buffer.get(), length);
+        return std::string_view(buffer_.get(), static_cast<std::size_t>(in_.gcount()));
     }
-    return line;
-}
+
+private:
+    std::ifstream in_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t blockSize_;
+};
 
 }  // namespace
 
@@ -75,141 +55,125 @@ WordListFile::WordListFile(fs::path path)
     : path_(std::move(path))
 { }
 
+WordListFile::WordListFile(std::string_view bytes, std::size_t blockSize)
+    : memory_(bytes)
+    , blockSize_(blockSize)
+{ }
+
+WordListFile WordListFile::inMemory(std::string_view bytes, std::size_t blockSize)
+{
+    return WordListFile(bytes, blockSize);
+}
+
+// Opens only regular files: a directory, a pipe or a device named like a word list is not one.
+std::unique_ptr<ByteBlocks> WordListFile::open() const
+{
+    if (memory_) {
+        return std::make_unique<MemoryBlocks>(*memory_, blockSize_);
+    }
+    std::error_code ec;
+    const fs::file_status status = fs::status(path_, ec);
+    if (ec || !fs::is_regular_file(status)) {
+        return nullptr;
+    }
+    auto file = std::make_unique<FileBlocks>(path_, blockSize_);
+    if (!file->isOpen()) {
+        return nullptr;
+    }
+    return file;
+}
+
+struct WordListFile::Stamp {
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    bool operator==(const Stamp&) const = default;
+};
+
+// Size and time of the last write: what changes when the file is changed between the passes.
+std::optional<WordListFile::Stamp> WordListFile::stamp() const
+{
+    if (memory_) {
+        return Stamp {};
+    }
+    std::error_code sizeError;
+    std::error_code timeError;
+    Stamp stamp {fs::file_size(path_, sizeError), fs::last_write_time(path_, timeError)};
+    if (sizeError || timeError) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
+bool WordListFile::present() const
+{
+    std::error_code ec;
+    return memory_ || fs::exists(fs::symlink_status(path_, ec));
+}
+
 std::optional<std::uint64_t> WordListFile::countLines() const
 {
-    auto in = openRegular(path_);
-    if (!in) {
+    const auto blocks = open();
+    if (!blocks) {
         return std::nullopt;
     }
-    auto buffer = std::make_unique<char[]>(kChunk);
-    std::uint64_t ends = 0;  // line ends seen
-    bool afterCr = false;    // the previous chunk ended in a CR: an LF now belongs to it
-    bool openLine = false;   // bytes stand after the last line end
-    std::size_t length = 0;
-    bool failed = false;
-    while (readChunk(*in, buffer.get(), length, failed)) {
-        const char* p = buffer.get();
-        const char* const end = p + length;
-        if (afterCr && *p == kLf) {
-            ++p;
-        }
-        afterCr = false;
-        while (p < end) {
-            const char* cr = static_cast<const char*>(std::memchr(p, kCr, static_cast<std::size_t>(end - p)));
-            if (cr == nullptr) {
-                openLine = true;
-                break;
-            }
-            openLine = false;
-            if (++ends >= kMaxLines) {
-                return kMaxLines;
-            }
-            p = cr + 1;
-            if (p == end) {
-                afterCr = true;
-            } else if (*p == kLf) {
-                ++p;
-            }
-        }
-    }
-    if (failed) {
-        return std::nullopt;
-    }
-    const std::uint64_t lines = ends + (openLine ? 1 : 0);
-    return lines < kMaxLines ? lines : kMaxLines;
+    return LineScanner::countLines(*blocks, kMaxLines);
 }
 
 std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const
 {
-    if (k == 0) {
-        k = 1;
+    return readLine(k, nullptr);
+}
+
+std::optional<std::u32string> WordListFile::readLine(std::uint64_t k, const LineScanner::Index* index) const
+{
+    auto blocks = open();
+    auto found = blocks ? LineScanner::findLine(*blocks, k, index) : std::nullopt;
+    if (found && !found->found && found->lines > 0) {
+        // The file has become shorter since it was counted: its last line stands in for line k.
+        blocks = open();
+        found = blocks ? LineScanner::findLine(*blocks, found->lines) : std::nullopt;
     }
-    auto in = openRegular(path_);
-    if (!in) {
+    if (!found) {
         return std::nullopt;
     }
-    auto buffer = std::make_unique<char[]>(kChunk);
-    std::string line;                 // bytes of line k, once it is reached
-    std::uint64_t current = 1;        // the line the next byte belongs to
-    std::uint64_t currentStart = 0;   // its offset in the file
-    std::uint64_t previousStart = 0;  // offset of the line before it
-    std::uint64_t base = 0;           // offset of the chunk in the file
-    bool afterCr = false;
-    bool openLine = false;
-    std::size_t length = 0;
-    bool failed = false;
-    while (readChunk(*in, buffer.get(), length, failed)) {
-        const char* const begin = buffer.get();
-        const char* p = begin;
-        const char* const end = p + length;
-        if (afterCr && *p == kLf) {
-            ++p;
-            ++currentStart;
-        }
-        afterCr = false;
-        while (p < end) {
-            const char* cr = static_cast<const char*>(std::memchr(p, kCr, static_cast<std::size_t>(end - p)));
-            if (cr == nullptr) {
-                if (current == k) {
-                    line.append(p, end);
-                }
-                openLine = true;
-                break;
-            }
-            if (current == k) {
-                line.append(p, cr);
-                return Cp1250::decode(line);
-            }
-            openLine = false;
-            p = cr + 1;
-            if (p == end) {
-                afterCr = true;
-            } else if (*p == kLf) {
-                ++p;
-            }
-            ++current;
-            previousStart = currentStart;
-            currentStart = base + static_cast<std::uint64_t>(p - begin);
-        }
-        base += length;
+    return Cp1250::decode(found->bytes);
+}
+
+std::uint64_t WordListFile::lineForFraction(std::uint64_t lines, double r)
+{
+    if (lines == 0) {
+        return 0;
     }
-    // The file ended before a line end closed line k.
-    const std::uint64_t last = openLine ? current : current - 1;
-    if (last == k) {
-        return Cp1250::decode(line);
+    if (r < 0.0) {
+        return 1;
     }
-    if (last == 0) {
-        return std::u32string();
+    if (!(r < 1.0)) {
+        return lines;
     }
-    // The file has become shorter since it was counted: the last line read stands in for line k.
-    return Cp1250::decode(lineAt(path_, openLine ? currentStart : previousStart));
+    const auto k = static_cast<std::uint64_t>(std::floor(static_cast<double>(lines) * r)) + 1;
+    return k < lines ? k : lines;  // r just below 1 can round N * r up to N
 }
 
 Draw WordListFile::draw(RandomSource& random) const
 {
     Draw result;
-    std::error_code ec;
-    const bool present = fs::exists(fs::symlink_status(path_, ec));
-    const auto count = countLines();
+    LineScanner::Index index;
+    const auto counted = stamp();
+    const auto blocks = open();
+    const auto count = blocks ? LineScanner::countLines(*blocks, kMaxLines, &index) : std::nullopt;
     if (!count) {
-        result.error = present ? DrawError::Unreadable : DrawError::Missing;
+        result.error = present() ? DrawError::Unreadable : DrawError::Missing;
         return result;
     }
     if (*count == 0) {
         result.error = DrawError::NoLines;
         return result;
     }
-    double r = random.next();
-    if (!(r >= 0.0)) {
-        r = 0.0;
-    }
-    auto k = static_cast<std::uint64_t>(std::floor(static_cast<double>(*count) * r)) + 1;
-    if (k > *count) {
-        k = *count;  // r just below 1 can round N * r up to N
-    }
-    auto line = readLine(k);
+    // The index tells where lines start only in the file as it was counted.
+    const bool unchanged = counted && counted == stamp();
+    auto line = readLine(lineForFraction(*count, random.next()), unchanged ? &index : nullptr);
     if (!line) {
-        result.error = fs::exists(fs::symlink_status(path_, ec)) ? DrawError::Unreadable : DrawError::Missing;
+        result.error = present() ? DrawError::Unreadable : DrawError::Missing;
         return result;
     }
     result.line = std::move(*line);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "game/LineScanner.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,30 +21,45 @@ struct Draw {
     std::u32string line;  // the drawn line, decoded; empty on error
 };
 
-// A word list: Windows-1250 text, one puzzle per line. CR LF or a lone CR ends a line, a lone LF is
-// an ordinary character, the last line needs no end and a zero-byte file has no lines.
-// Both passes stream the file in fixed-size chunks: memory does not grow with the file.
+// A word list: Windows-1250 text, one puzzle per line, in the line format of LineScanner.
+// Both passes read the file a block at a time: memory does not grow with the file.
 class WordListFile {
 public:
     static constexpr std::uint64_t kMaxLines = 1'000'000'000;
+    static constexpr std::size_t kBlockSize = 256 * 1024;
 
     explicit WordListFile(std::filesystem::path path);
+    // A word list already in memory, read in blocks of `blockSize` through the same passes as a
+    // file. The bytes must outlive the object.
+    static WordListFile inMemory(std::string_view bytes, std::size_t blockSize = kBlockSize);
 
     // Counting pass: number of lines, at most kMaxLines; nullopt when the file cannot be opened
     // or read (missing, a directory, no permission).
     std::optional<std::uint64_t> countLines() const;
     // Reading pass: line k (1-based), decoded. A file that has become shorter since it was
-    // counted gives the last line read, or the empty text if none. nullopt when it cannot be opened.
+    // counted gives its last line, or the empty text if none. nullopt when it cannot be read.
     std::optional<std::u32string> readLine(std::uint64_t k) const;
 
-    // Both passes, k = floor(N * r) + 1 with r taken from the generator.
+    // Both passes, with r taken from the generator.
     Draw draw(RandomSource& random) const;
+    // k = floor(N * r) + 1 for 0 <= r < 1. A faulty r is clamped: below 0 to the first line,
+    // 1 or more, infinite or not a number to the last.
+    static std::uint64_t lineForFraction(std::uint64_t lines, double r);
 
     // The file named `name` in the current directory, found without regard to case.
     static WordListFile inCurrentDirectory(std::u32string_view name);
 
 private:
+    struct Stamp;
+    WordListFile(std::string_view bytes, std::size_t blockSize);
+    std::optional<Stamp> stamp() const;
+    std::optional<std::u32string> readLine(std::uint64_t k, const LineScanner::Index* index) const;
+    bool present() const;
+    std::unique_ptr<ByteBlocks> open() const;
+
     std::filesystem::path path_;
+    std::optional<std::string_view> memory_;
+    std::size_t blockSize_ = kBlockSize;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,14 +81,23 @@ TEST_F(WordListFileTest, LineRules)
         {std::string("a\0b\r\n\x81\x98", 7), {std::string("a\0b", 3), "\x81\x98"}},
     };
     for (const Case& c : cases) {
-        const WordListFile f = file(c.bytes);
-        EXPECT_EQ(f.countLines(), c.lines.size()) << testing::PrintToString(c.bytes);
-        for (std::size_t k = 0; k < c.lines.size(); ++k) {
-            std::u32string expected;
-            for (unsigned char b : c.lines[k]) {
-                expected.push_back(b);  // these bytes decode to the same code points
+        // The file, and the same bytes in memory cut into tiny blocks so that every line end
+        // also falls on a block boundary.
+        std::vector<std::pair<std::string, WordListFile>> readers {{"file", file(c.bytes)}};
+        for (std::size_t blockSize : {1, 2, 3}) {
+            readers.emplace_back("blocks of " + std::to_string(blockSize),
+                                 WordListFile::inMemory(c.bytes, blockSize));
+        }
+        for (const auto& [how, f] : readers) {
+            const auto where = testing::PrintToString(c.bytes) + " " + how;
+            EXPECT_EQ(f.countLines(), c.lines.size()) << where;
+            for (std::size_t k = 0; k < c.lines.size(); ++k) {
+                std::u32string expected;
+                for (unsigned char b : c.lines[k]) {
+                    expected.push_back(b);  // these bytes decode to the same code points
+                }
+                EXPECT_EQ(f.readLine(k + 1), expected) << where << " line " << k + 1;
             }
-            EXPECT_EQ(f.readLine(k + 1), expected) << testing::PrintToString(c.bytes) << " line " << k + 1;
         }
     }
 }
@@ -100,30 +111,62 @@ TEST_F(WordListFileTest, DecodesWindows1250)
     EXPECT_EQ(f.readLine(2), U"Šťastný");
 }
 
-// Line ends that straddle the passes' chunk boundaries, compared with the plain splitter.
-TEST_F(WordListFileTest, ChunkBoundariesDoNotChangeTheLines)
+std::string randomLines(std::mt19937& random, std::size_t size)
+{
+    std::uniform_int_distribution<int> pick(0, 9);
+    std::string bytes;
+    while (bytes.size() < size) {
+        const int p = pick(random);
+        bytes.push_back(p == 0 ? '\r' : p == 1 ? '\n' : static_cast<char>('a' + p));
+    }
+    return bytes;
+}
+
+// Every line of random bytes, read through blocks of several sizes, against the plain splitter.
+TEST_F(WordListFileTest, BlockBoundariesDoNotChangeTheLines)
 {
     std::mt19937 random(7);
-    for (int round = 0; round < 6; ++round) {
-        std::string bytes;
-        const std::size_t size = 64 * 1024 * (1 + round % 3) + (round < 3 ? -1 : 1) * (round % 2);
-        std::uniform_int_distribution<int> pick(0, 9);
-        while (bytes.size() < size) {
-            const int p = pick(random);
-            bytes.push_back(p == 0 ? '\r' : p == 1 ? '\n' : static_cast<char>('a' + p));
+    const std::string bytes = randomLines(random, 5000);
+    const auto lines = splitLines(bytes);
+    for (std::size_t blockSize : {5, 64, 1000, 4096}) {
+        const WordListFile f = WordListFile::inMemory(bytes, blockSize);
+        ASSERT_EQ(f.countLines(), lines.size()) << blockSize;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            ASSERT_EQ(f.readLine(k + 1), widen(lines[k])) << "blocks of " << blockSize << " line " << k + 1;
         }
-        // a CR LF cut exactly at the first boundary
-        bytes[64 * 1024 - 1] = '\r';
-        if (bytes.size() > 64 * 1024) {
-            bytes[64 * 1024] = '\n';
+        // a draw starts its reading pass at the block the counting pass saw the line in
+        for (std::size_t k = 1; k <= lines.size(); k += 1 + k % 7) {
+            game::FixedRandom random((static_cast<double>(k) - 0.5) / static_cast<double>(lines.size()));
+            ASSERT_EQ(f.draw(random).line, widen(lines[k - 1])) << "blocks of " << blockSize << " draw " << k;
+        }
+    }
+}
+
+// The file's own blocks, with a CR LF cut exactly at the first boundary and files one byte
+// either side of whole blocks.
+TEST_F(WordListFileTest, FileBlockBoundariesDoNotChangeTheLines)
+{
+    constexpr std::size_t kBlock = WordListFile::kBlockSize;
+    std::mt19937 random(11);
+    for (const std::size_t size : {kBlock - 1, kBlock + 1, 2 * kBlock}) {
+        std::string bytes = randomLines(random, size);
+        bytes[kBlock - 2] = 'x';
+        bytes[kBlock - 1] = '\r';
+        if (bytes.size() > kBlock) {
+            bytes[kBlock] = '\n';
         }
         const auto lines = splitLines(bytes);
         const WordListFile f = file(bytes);
-        ASSERT_EQ(f.countLines(), lines.size()) << round;
-        for (std::size_t k = 0; k < lines.size(); k += 1 + k % 37) {
-            ASSERT_EQ(f.readLine(k + 1), widen(lines[k])) << "round " << round << " line " << k + 1;
+        ASSERT_EQ(f.countLines(), lines.size()) << size;
+        // the line cut by the boundary is line `cut`, the one after it starts past the LF
+        const auto cut = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + kBlock, '\r'));
+        for (const std::size_t k : {std::size_t {1}, cut - 1, cut, cut + 1, lines.size()}) {
+            if (k >= 1 && k <= lines.size()) {
+                EXPECT_EQ(f.readLine(k), widen(lines[k - 1])) << "size " << size << " line " << k;
+                game::FixedRandom random((static_cast<double>(k) - 0.5) / static_cast<double>(lines.size()));
+                EXPECT_EQ(f.draw(random).line, widen(lines[k - 1])) << "size " << size << " draw " << k;
+            }
         }
-        EXPECT_EQ(f.readLine(lines.size()), widen(lines.back()));
     }
 }
 
@@ -131,8 +174,18 @@ TEST_F(WordListFileTest, DrawTakesLineFloorNTimesRPlusOne)
 {
     const WordListFile f = file("1\r\n2\r\n3\r\n4\r\n");
     const std::pair<double, std::u32string> cases[] = {
-        {0.0, U"1"}, {0.2499, U"1"}, {0.25, U"2"}, {0.5, U"3"}, {0.9999999999999999, U"4"},
-        {1.0, U"4"},  // a generator that breaks its promise still lands on the last line
+        {0.0, U"1"},
+        {0.2499, U"1"},
+        {0.25, U"2"},
+        {0.5, U"3"},
+        {0.9999999999999999, U"4"},
+        // a generator that breaks its promise lands on the nearest line, never outside the file
+        {1.0, U"4"},
+        {1e300, U"4"},
+        {std::numeric_limits<double>::infinity(), U"4"},
+        {std::numeric_limits<double>::quiet_NaN(), U"4"},
+        {-0.5, U"1"},
+        {-std::numeric_limits<double>::infinity(), U"1"},
     };
     for (const auto& [r, line] : cases) {
         game::FixedRandom random(r);
