@@ -81,10 +81,9 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
 
 TEST(GameStart, NewGameDrawsFromTheCurrentFile)
 {
-    test::TempDir dir;
+    test::CurrentTempDir dir;
     dir.write("Jmena.tlv", "Jan\r\nEva\r\nIvo\r\n");
     dir.write("Vtipy.tlv", "Vtip\r\n");
-    test::InDirectory here(dir.path());
     Game g;
     game::FixedRandom middle(0.5);
     EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::Started);  // "jmena.tlv" finds "Jmena.tlv"
@@ -103,10 +102,9 @@ TEST(GameStart, NewGameDrawsFromTheCurrentFile)
 
 TEST(GameStart, FileWithoutAPuzzleStartsNothing)
 {
-    test::TempDir dir;
+    test::CurrentTempDir dir;
     dir.write("prazdny.tlv", "");
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
-    test::InDirectory here(dir.path());
     const std::pair<std::u32string, NewGameResult> cases[] = {
         {U"chybi.tlv", NewGameResult::FileMissing},
         {U"prazdny.tlv", NewGameResult::FileEmpty},
@@ -124,9 +122,8 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing)
 
 TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
 {
-    test::TempDir dir;
+    test::CurrentTempDir dir;
     dir.write("jmena.tlv", "Jan\r\n\r\n");
-    test::InDirectory here(dir.path());
     Game g;
     game::FixedRandom last(0.99);
     ASSERT_EQ(g.newGame(Board::Simple, last), NewGameResult::Started);

@@ -3,6 +3,8 @@
 #include "screens/frame/Launcher.h"
 #include "screens/frame/Navigator.h"
 
+#include "TempDir.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -10,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,12 +50,9 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
         launches_ = std::make_shared<FakeLauncher::Record>();
         navigator_ = std::make_unique<frame::Navigator>(std::make_unique<FakeLauncher>(launches_));
-        navigator_->setQuestionnairePath(dir_.filePath(QStringLiteral("Dotaznik.txt")));
+        navigator_->setQuestionnairePath(filePath(QStringLiteral("Dotaznik.txt")));
     }
 
     void TearDown() override
@@ -62,20 +60,19 @@ protected:
         navigator_.reset();
         QApplication::closeAllWindows();
         flush();
-        QDir::setCurrent(previous_);
     }
 
     // Settings lines as the game writes them: Windows-1250, CR LF.
     void writeSettings(const QByteArray& latin2Bytes)
     {
-        QFile file(dir_.filePath(QStringLiteral("Talvenka.ini")));
+        QFile file(filePath(QStringLiteral("Talvenka.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(latin2Bytes);
     }
 
     QByteArray settingsBytes() const
     {
-        QFile file(dir_.filePath(QStringLiteral("Talvenka.ini")));
+        QFile file(filePath(QStringLiteral("Talvenka.ini")));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
@@ -132,8 +129,9 @@ protected:
         flush();
     }
 
-    QTemporaryDir dir_;
-    QString previous_;
+    QString filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+    test::CurrentTempDir dir_;
     std::shared_ptr<FakeLauncher::Record> launches_;
     std::unique_ptr<frame::Navigator> navigator_;
 };

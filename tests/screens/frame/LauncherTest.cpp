@@ -1,18 +1,18 @@
 #include "screens/frame/Launcher.h"
 #include "screens/frame/SystemLauncher.h"
 
+#include "TempDir.h"
+
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(LauncherTest, ProgramThatIsNotThereFailsWithAReason)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    test::TempDir dir;
     frame::SystemLauncher launcher;
-    const QString reason = launcher.start({dir.filePath(QStringLiteral("Help.exe")), {}, {}});
+    const QString reason = launcher.start({QDir(dir.path()).filePath(QStringLiteral("Help.exe")), {}, {}});
     EXPECT_FALSE(reason.isEmpty());
 }
 
@@ -26,12 +26,8 @@ TEST(LauncherTest, WithoutDriveLettersFilesLiveInTheUsersHomeAndOpenByAddress)
     EXPECT_EQ(questionnaire.url.toLocalFile(), QStringLiteral("/x/a b;c'$(x).txt"));
 
     // Help.exe is not beside the test program, so the one of the current directory is meant.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString previous = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    test::CurrentTempDir dir;
     const frame::Launcher::Command help = frame::Launcher::help();
-    QDir::setCurrent(previous);
     EXPECT_EQ(QDir(help.program), QDir(QDir(dir.path()).filePath(QStringLiteral("Help.exe"))));
     EXPECT_TRUE(help.arguments.isEmpty());
 }

@@ -74,7 +74,7 @@ TEST_F(NavigatorTest, MenuLosesTheGameAndDoHryShowsAFreshOne)
 
 TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
 {
-    QFile own(dir_.filePath("Moje.tlv"));
+    QFile own(filePath("Moje.tlv"));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.close();
     navigator_->show(Screen::Game);
@@ -107,7 +107,7 @@ TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
 
 TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
 {
-    QFile own(dir_.filePath("VLASTNI.TLV"));
+    QFile own(filePath("VLASTNI.TLV"));
     ASSERT_TRUE(own.open(QIODevice::WriteOnly));
     own.write("Ahoj\r\n");
     own.close();

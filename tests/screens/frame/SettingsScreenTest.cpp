@@ -163,7 +163,7 @@ TEST_F(SettingsScreenTest, UnwritableFileIsReportedAndTheValuesStay)
     ASSERT_NE(screen, nullptr);
     press(screen, Qt::Key_Right);
     // A folder where the file should be cannot be replaced by a file, on any system.
-    ASSERT_TRUE(QFile::remove(dir_.filePath("Talvenka.ini")));
+    ASSERT_TRUE(QFile::remove(filePath("Talvenka.ini")));
     ASSERT_TRUE(QDir(dir_.path()).mkdir("Talvenka.ini"));
     goToRow(screen, 4);
     press(screen, Qt::Key_Return);
@@ -171,7 +171,7 @@ TEST_F(SettingsScreenTest, UnwritableFileIsReportedAndTheValuesStay)
     const QStringList shown = notices();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Nastavení se nepodařilo uložit do souboru ")));
-    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(dir_.filePath("Talvenka.ini"))))
+    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(filePath("Talvenka.ini"))))
         << shown[0].toStdString();
     acceptNotices();
     EXPECT_EQ(navigator_->window(Screen::Settings), screen);

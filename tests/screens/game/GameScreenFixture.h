@@ -5,6 +5,8 @@
 #include "game/RandomSource.h"
 #include "screens/game/GameScreen.h"
 
+#include "TempDir.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -29,18 +30,7 @@ namespace test {
 // A game screen playing in a temporary directory that holds its word lists.
 class GameScreenFixture : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    }
-
-    void TearDown() override
-    {
-        screen_.reset();
-        QDir::setCurrent(previous_);
-    }
+    void TearDown() override { screen_.reset(); }
 
     // Lines in the word lists' own form: Windows-1250, CR LF after each.
     void writeList(const QString& name, const QStringList& lines)
@@ -51,7 +41,7 @@ protected:
             ASSERT_TRUE(encoded.has_value()) << line.toStdString();
             bytes += *encoded + "\r\n";
         }
-        QFile file(dir_.filePath(name));
+        QFile file(QDir(dir_.path()).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
@@ -163,8 +153,7 @@ protected:
         QApplication::sendEvent(widget, &move);
     }
 
-    QTemporaryDir dir_;
-    QString previous_;
+    test::CurrentTempDir dir_;
     std::unique_ptr<gamescreen::GameScreen> screen_;
 };
 

@@ -336,23 +336,23 @@ TEST_F(GameScreenTest, OwnFileAsksForTheChooserAndTheChoiceIsPlayedNext)
 
 struct Failure {
     const char* name;
-    std::function<void(const QTemporaryDir&)> prepare;
+    std::function<void(const test::TempDir&)> prepare;
     const char* expected;
 };
 
 class Failures : public GameScreenTest, public ::testing::WithParamInterface<Failure> { };
 
 INSTANTIATE_TEST_SUITE_P(WordLists, Failures,
-                         ::testing::Values(Failure {"Missing", [](const QTemporaryDir&) {},
+                         ::testing::Values(Failure {"Missing", [](const test::TempDir&) {},
                                                     "Soubor se slovy „jmena.tlv“ nebyl nalezen."},
                                            Failure {"Empty",
-                                                    [](const QTemporaryDir& dir) {
-                                                        QFile file(dir.filePath("jmena.tlv"));
+                                                    [](const test::TempDir& dir) {
+                                                        QFile file(dir.path() / "jmena.tlv");
                                                         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                                     },
                                                     "Soubor „jmena.tlv“ neobsahuje žádný řádek."},
                                            Failure {"Directory",
-                                                    [](const QTemporaryDir& dir) {
+                                                    [](const test::TempDir& dir) {
                                                         ASSERT_TRUE(QDir(dir.path()).mkdir("jmena.tlv"));
                                                     },
                                                     "Soubor „jmena.tlv“ nelze přečíst."}),

@@ -2,13 +2,14 @@
 
 #include "screens/common/Picture.h"
 
+#include "TempDir.h"
+
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,21 +26,11 @@ namespace {
 // Each test runs in a directory of its own, which the chooser lists as the current one.
 class WordListChooserTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        previous_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-    }
-    void TearDown() override
-    {
-        delete chooser_.data();
-        QDir::setCurrent(previous_);
-    }
+    void TearDown() override { delete chooser_.data(); }
 
     void touch(const QString& name)
     {
-        QFile file(dir_.filePath(name));
+        QFile file(filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
         file.write("Praha\r\n");
     }
@@ -86,8 +77,9 @@ protected:
         return said;
     }
 
-    QTemporaryDir dir_;
-    QString previous_;
+    QString filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+    test::CurrentTempDir dir_;
     QPointer<gamescreen::WordListChooser> chooser_;
     std::unique_ptr<QSignalSpy> spy_;
 };
@@ -168,7 +160,7 @@ TEST_F(WordListChooserTest, AFileDeletedAfterListingIsStillChosenByName)
     touch("Hry2.tlv");
     open();
     select("Hry2.tlv");
-    ASSERT_TRUE(QFile::remove(dir_.filePath("Hry2.tlv")));
+    ASSERT_TRUE(QFile::remove(filePath("Hry2.tlv")));
     click("Command1");
     EXPECT_EQ(closedSaying(), QStringList {"Hry2.tlv"});
 }

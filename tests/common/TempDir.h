@@ -77,4 +77,11 @@ private:
     std::filesystem::path previous_;
 };
 
+// A fresh temporary directory that is the current directory while it lives: for code that
+// finds its files relative to where it runs.
+class CurrentTempDir : public TempDir {
+private:
+    InDirectory here_ {path()};
+};
+
 }  // namespace test
