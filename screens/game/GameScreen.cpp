@@ -11,6 +11,7 @@
 #include "screens/game/IndicatorPanel.h"
 #include "screens/game/KeyboardChoicePanel.h"
 #include "screens/game/KeyboardPanel.h"
+#include "screens/game/WrappedLabel.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -132,12 +133,13 @@ void GameScreen::buildStorage()
 void GameScreen::buildMaskedText()
 {
     maskedTextPanel_ = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
-    talv_ = common::Look::label(maskedTextPanel_, QStringLiteral("talv"), QString(),
-                                QRect(240, 120, 7215, 4575), common::Look::white, false);
+    talv_ = new WrappedLabel(maskedTextPanel_);
+    talv_->setObjectName(QStringLiteral("talv"));
+    talv_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
+    common::Look::paint(talv_, common::Look::white, common::Look::black);
     QFont font = common::Look::font(QStringLiteral("Courier New"), 24, true);
     font.setStyleHint(QFont::TypeWriter);
     talv_->setFont(font);
-    talv_->setWordWrap(true);
 }
 
 void GameScreen::buildCommandList()

@@ -21,6 +21,7 @@ class GallowsPanel;
 class IndicatorPanel;
 class KeyboardChoicePanel;
 class KeyboardPanel;
+class WrappedLabel;
 
 // The window in which a game is played (objectName and caption "Form1"). A thin adapter: it owns
 // the game core by value, forwards every click to it and renders what the core decides.
@@ -67,7 +68,7 @@ private:
     std::unique_ptr<game::RandomSource> random_;
     QTimer* settleTimer_ = nullptr;
 
-    QLabel* talv_ = nullptr;
+    WrappedLabel* talv_ = nullptr;
     QLabel* talv2_ = nullptr;
     QLabel* cislo_ = nullptr;
     QLabel* text_ = nullptr;

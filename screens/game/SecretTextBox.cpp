@@ -1,8 +1,7 @@
 #include "screens/game/SecretTextBox.h"
 
 #include "screens/common/Look.h"
-
-#include <QLabel>
+#include "screens/game/WrappedLabel.h"
 
 namespace gamescreen {
 
@@ -10,9 +9,12 @@ SecretTextBox::SecretTextBox(const QString& text, QWidget* parent)
     : Box(parent, QStringLiteral("Form10"), QStringLiteral("Message"), 5205, 3975, Border::Sizable)
 {
     addOkLabel(QStringLiteral("Label2"), {2520, 3600, 255, 255});
-    auto* secret = common::Look::label(this, QStringLiteral("Label1"), text, {120, 120, 4935, 2775},
-                                       common::Look::yellow);
-    secret->setWordWrap(true);
+    auto* secret = new WrappedLabel(this);
+    secret->setObjectName(QStringLiteral("Label1"));
+    secret->setGeometry(common::Look::rect(120, 120, 4935, 2775));
+    secret->setFont(common::Look::dialogFont());
+    common::Look::paintText(secret, common::Look::yellow);
+    secret->setText(text);
     calmsOkLabel(secret, true);
 }
 
