@@ -2,9 +2,8 @@
 
 #include "game/Cp1250.h"
 #include "game/FileLookup.h"
-#include "game/Utf8.h"
+#include "game/TextFile.h"
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -56,14 +55,6 @@ std::optional<std::string> readAll(const fs::path& path)
     return bytes;
 }
 
-std::atomic<unsigned> temporaryCounter {0};
-
-std::string utf8Name(const fs::path& path)
-{
-    const std::u8string name = path.filename().u8string();
-    return std::string(name.begin(), name.end());
-}
-
 }  // namespace
 
 PenaltyStyle Settings::style() const
@@ -94,11 +85,11 @@ std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value)
     return std::u32string(value);
 }
 
-void SettingsSwitch::onRow(Settings& settings, int row)
+void SettingsSwitch::onRow(Settings& settings, SettingsRow row)
 {
-    if (row == 1) {
+    if (row == SettingsRow::ScreenMode) {
         settings.screenMode = screenMode(settings.screenMode);
-    } else if (row == 3) {
+    } else if (row == SettingsRow::PenaltyStyle) {
         settings.penaltyStyle = penaltyStyle(settings.penaltyStyle);
     }
 }
@@ -154,41 +145,8 @@ Settings SettingsFile::read(const fs::path& directory)
 
 std::string SettingsFile::write(const fs::path& directory, const Settings& settings)
 {
-    std::string bytes;
-    for (const std::u32string* value : {&settings.screenMode, &settings.music, &settings.penaltyStyle}) {
-        auto encoded = Cp1250::encode(*value);
-        if (!encoded) {
-            return "Hodnotu \u201E" + Utf8::encode(*value)
-                   + "\u201C nelze zapsat v k\u00F3dov\u00E1n\u00ED Windows-1250.";
-        }
-        bytes += *encoded;
-        bytes += "\r\n";
-    }
-
-    const fs::path target = FileLookup::resolve(directory, kName);
-    fs::path temporary = target;
-    temporary += ".tmp" + std::to_string(temporaryCounter.fetch_add(1));
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            return "Nelze vytvo\u0159it do\u010Dasn\u00FD soubor " + utf8Name(temporary) + ".";
-        }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return "Z\u00E1pis do do\u010Dasn\u00E9ho souboru se nezda\u0159il.";
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return "Soubor " + utf8Name(target) + " nelze ulo\u017Eit: " + ec.message();
-    }
-    return {};
+    return TextFile::save(FileLookup::resolve(directory, kName),
+                          {settings.screenMode, settings.music, settings.penaltyStyle});
 }
 
 }  // namespace game

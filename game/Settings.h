@@ -20,15 +20,18 @@ struct Settings {
     PenaltyStyle style() const;  // "Klasická" or "klasická": classic; anything else: indicator
 };
 
+// The settings screen's rows, top to bottom: the first three show a setting each.
+enum class SettingsRow { ScreenMode = 1, Music, PenaltyStyle, Save, Back };
+
 // What the settings screen's Left and Right do to a value; a value that is neither of its
 // row's two stays as it is.
 class SettingsSwitch {
 public:
     static std::u32string screenMode(std::u32string_view value);
     static std::u32string penaltyStyle(std::u32string_view value);
-    // Left or Right on a row of the settings screen: row 1 switches the screen mode, row 3 the
-    // penalty style, every other row nothing.
-    static void onRow(Settings& settings, int row);
+    // Left or Right on a row of the settings screen: only the screen mode and the penalty style
+    // switch.
+    static void onRow(Settings& settings, SettingsRow row);
 };
 
 class SettingsFile {
@@ -44,8 +47,8 @@ public:
     // Reads the file in the directory (name found without regard to case). A field that cannot
     // be read (missing file, too few fields) keeps its design value.
     static Settings read(const std::filesystem::path& directory);
-    // Writes the three values through a temporary file renamed over the old one, so a failed
-    // save never leaves a half-written file. Returns the reason of a failure, empty on success.
+    // Writes the three values, one a line, whole or not at all. Returns why it failed, in Czech
+    // and naming the file; empty on success.
     static std::string write(const std::filesystem::path& directory, const Settings& settings);
 };
 

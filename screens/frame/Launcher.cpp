@@ -36,11 +36,6 @@ Launcher::Command Launcher::questionnaire(const QString& path)
     return {QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)}, {}};
 }
 
-QString Launcher::questionnairePath()
-{
-    return QStringLiteral("C:\\Dotaznik.txt");
-}
-
 #else
 
 // Without Windows' search rules the help program is looked for beside the game first, then in
@@ -69,11 +64,6 @@ Launcher::Command Launcher::edit(const QString& file)
 Launcher::Command Launcher::questionnaire(const QString& path)
 {
     return {{}, {}, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())};
-}
-
-QString Launcher::questionnairePath()
-{
-    return QDir(QDir::homePath()).filePath(QStringLiteral("Dotaznik.txt"));
 }
 
 #endif

@@ -32,9 +32,6 @@ public:
     static Command edit(const QString& file);
     // The credits screen's questionnaire, written to `path`, in the editor.
     static Command questionnaire(const QString& path);
-    // Where the questionnaire is written: the root of drive C: where drives have letters, the
-    // user's home folder elsewhere.
-    static QString questionnairePath();
 };
 
 }  // namespace frame

@@ -56,8 +56,8 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
     }
     // The selected row lies on the screen as text, black on black: there for a screen reader,
     // not for the eye.
-    cislo_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615),
-                                 common::Look::black, false);
+    selectedRow_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615),
+                                       common::Look::black, false);
     addDecoration();
     common::Footer::add(this, QStringLiteral("Label4"), common::Maker::creditLine);
     addWarning();
@@ -144,25 +144,23 @@ void MainMenu::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const int action = cursor_.press(MenuKeys::fromQt(event->key()));
+    const auto entered = cursor_.pressOn<game::MenuRow>(MenuKeys::fromQt(event->key()));
     highlight();
-    switch (action) {
-    case 1:
+    switch (entered) {
+    case game::MenuRow::Play:
         emit playRequested();
         break;
-    case 2:
+    case game::MenuRow::Settings:
         emit settingsRequested();
         break;
-    case 3:
+    case game::MenuRow::Portal:
         emit portalRequested();
         break;
-    case 4:
+    case game::MenuRow::Credits:
         emit creditsRequested();
         break;
-    case 5:
+    case game::MenuRow::End:
         emit endRequested();
-        break;
-    default:
         break;
     }
 }
@@ -174,7 +172,7 @@ void MainMenu::highlight()
         common::Look::paint(rows_[static_cast<std::size_t>(i)],
                             i + 1 == selected ? common::Look::yellow : common::Look::white,
                             common::Look::black);
-    cislo_->setText(QString::number(selected));
+    selectedRow_->setText(QString::number(selected));
 }
 
 }  // namespace frame

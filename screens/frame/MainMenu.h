@@ -40,7 +40,7 @@ private:
 
     game::MenuCursor cursor_;
     std::array<QLabel*, game::MenuCursor::kRows> rows_ {};
-    QLabel* cislo_ = nullptr;
+    QLabel* selectedRow_ = nullptr;
     QGroupBox* warning_ = nullptr;
     QPushButton* closeWarning_ = nullptr;
 };

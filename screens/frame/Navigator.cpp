@@ -1,11 +1,13 @@
 #include "screens/frame/Navigator.h"
 
+#include "game/Platform.h"
+#include "game/Questionnaire.h"
 #include "game/Settings.h"
+#include "game/TextFile.h"
 #include "screens/common/Maker.h"
 #include "screens/frame/CreditsScreen.h"
 #include "screens/frame/MainMenu.h"
 #include "screens/frame/Notice.h"
-#include "screens/frame/Questionnaire.h"
 #include "screens/frame/SettingsScreen.h"
 #include "screens/game/DateTimeBox.h"
 #include "screens/game/GameScreen.h"
@@ -38,10 +40,9 @@ game::Settings readSettings()
     return game::SettingsFile::read(std::filesystem::current_path());
 }
 
-QString settingsPath()
+QString shownName(const std::filesystem::path& path)
 {
-    return QDir::toNativeSeparators(QDir::current().absoluteFilePath(
-        QString::fromStdU32String(std::u32string(game::SettingsFile::kName))));
+    return QDir::toNativeSeparators(QString::fromStdU32String(game::TextFile::displayName(path)));
 }
 
 // The full-screen screens have neither border nor task-bar button, except the menu, which the
@@ -68,7 +69,7 @@ void centre(QWidget* window)
 Navigator::Navigator(std::unique_ptr<Launcher> launcher, QObject* parent)
     : QObject(parent)
     , launcher_(std::move(launcher))
-    , questionnairePath_(Launcher::questionnairePath())
+    , questionnairePath_(game::Questionnaire::defaultPath())
 { }
 
 Navigator::~Navigator()
@@ -251,8 +252,7 @@ void Navigator::saveSettings(const game::Settings& values)
     const std::string reason = game::SettingsFile::write(std::filesystem::current_path(), values);
     // A failed save loses nothing: the values stay on the screen for another try.
     if (!reason.empty())
-        Notice::show(QStringLiteral("Nastavení se nepodařilo uložit do souboru %1.\n%2")
-                         .arg(settingsPath(), QString::fromStdString(reason)));
+        Notice::show(QStringLiteral("Nastavení se nepodařilo uložit.\n") + QString::fromStdString(reason));
 }
 
 void Navigator::backFromSettings()
@@ -266,20 +266,29 @@ void Navigator::backFromSettings()
 
 void Navigator::writeQuestionnaire()
 {
-    const QString path = questionnairePath_;
-    const QString shown = QDir::toNativeSeparators(path);
+    if (!questionnairePath_) {
+        Notice::show(QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
+        return;
+    }
+    const std::filesystem::path path = *questionnairePath_;
+    const QString shown = shownName(path);
     QMessageBox* notice = Notice::show(QStringLiteral("Dotazník bude uložen do ") + shown);
     connect(notice, &QMessageBox::finished, this, [this, path, shown] {
         if (ending_)
             return;
-        const std::string reason = Questionnaire::write(std::filesystem::path(path.toStdU32String()),
-                                                        common::Maker::contact.toStdU32String());
+        const std::string reason = game::Questionnaire::write(path, common::Maker::contact.toStdU32String());
         if (!reason.empty()) {
-            Notice::show(QStringLiteral("Dotazník se nepodařilo uložit do souboru %1.\n%2")
-                             .arg(shown, QString::fromStdString(reason)));
+            Notice::show(QStringLiteral("Dotazník se nepodařilo uložit.\n") + QString::fromStdString(reason));
             return;
         }
-        launch(Launcher::questionnaire(path),
+        // The editor gets the name as text; one that is not would name another file.
+        if (!game::Platform::nameIsText(path)) {
+            Notice::show(QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
+                                        "platný text.")
+                             .arg(shown));
+            return;
+        }
+        launch(Launcher::questionnaire(shown),
                QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
     });
 }

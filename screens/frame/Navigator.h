@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,9 +52,12 @@ public:
     gamescreen::GameScreen* touchGameScreen();
     void endSystem();
 
-    // Where the credits screen writes its questionnaire.
-    void setQuestionnairePath(const QString& path) { questionnairePath_ = path; }
-    QString questionnairePath() const { return questionnairePath_; }
+    // Where the credits screen writes its questionnaire; nothing when there is no place for it.
+    void setQuestionnairePath(std::optional<std::filesystem::path> path)
+    {
+        questionnairePath_ = std::move(path);
+    }
+    const std::optional<std::filesystem::path>& questionnairePath() const { return questionnairePath_; }
 
 private:
     QWidget* touch(Screen screen);
@@ -78,7 +82,7 @@ private:
     std::array<QPointer<QWidget>, 10> windows_;
     std::vector<Screen> order_;  // shown screens, the front one last
     std::optional<QString> secretText_;
-    QString questionnairePath_;
+    std::optional<std::filesystem::path> questionnairePath_;
     bool ending_ = false;
 };
 

@@ -12,11 +12,6 @@
 
 namespace frame {
 
-namespace {
-constexpr int kSaveRow = 4;
-constexpr int kBackRow = 5;
-}  // namespace
-
 SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
     : QWidget(parent)
     , values_(settings)
@@ -45,8 +40,8 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
     // Made after the names, so a value lies in front where their boxes overlap.
     valueLabels_ = {label("b1", {}, {6240, 3000, 2535, 615}), label("b2", {}, {6240, 3600, 3735, 615}),
                     label("b3", {}, {6240, 4320, 3735, 615})};
-    cislo_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615),
-                                 common::Look::black, false);
+    selectedRow_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615),
+                                       common::Look::black, false);
 
     common::Footer::add(this, QStringLiteral("Label4"), QLatin1Char(' ') + common::Maker::creditLine);
     render();
@@ -56,13 +51,13 @@ void SettingsScreen::keyPressEvent(QKeyEvent* event)
 {
     const game::MenuKey key = MenuKeys::fromQt(event->key());
     if (key == game::MenuKey::Left || key == game::MenuKey::Right)
-        game::SettingsSwitch::onRow(values_, cursor_.row());
+        game::SettingsSwitch::onRow(values_, static_cast<game::SettingsRow>(cursor_.row()));
     // Enter on "Hudba" would only show this screen, which is shown already.
-    const int action = cursor_.press(key);
+    const auto entered = cursor_.pressOn<game::SettingsRow>(key);
     render();
-    if (action == kSaveRow)
+    if (entered == game::SettingsRow::Save)
         emit saveRequested(values_);
-    else if (action == kBackRow)
+    else if (entered == game::SettingsRow::Back)
         emit backRequested();
 }
 
@@ -79,7 +74,7 @@ void SettingsScreen::render()
         if (row <= static_cast<int>(valueLabels_.size()))
             common::Look::paint(valueLabels_[static_cast<std::size_t>(row - 1)], color, common::Look::black);
     }
-    cislo_->setText(QString::number(selected));
+    selectedRow_->setText(QString::number(selected));
 }
 
 }  // namespace frame

@@ -36,7 +36,7 @@ private:
     // The labels of rows 1 to 5: a name, and for the first three rows a value.
     std::array<QLabel*, game::MenuCursor::kRows> names_ {};
     std::array<QLabel*, 3> valueLabels_ {};
-    QLabel* cislo_ = nullptr;
+    QLabel* selectedRow_ = nullptr;
 };
 
 }  // namespace frame

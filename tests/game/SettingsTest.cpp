@@ -10,6 +10,7 @@
 using game::PenaltyStyle;
 using game::Settings;
 using game::SettingsFile;
+using game::SettingsRow;
 using game::SettingsSwitch;
 
 namespace {
@@ -92,22 +93,22 @@ TEST(SettingsSwitch, EachRowSwitchesOnlyItsOwnValue)
 {
     const Settings read {U"FullScreen", U"Vypnutá", U"Klasická"};
     struct Case {
-        int row;
+        SettingsRow row;
         Settings after;
     };
     const Case cases[] = {
-        {1, {U"Window", U"Vypnutá", U"Klasická"}},
-        {2, read},
-        {3, {U"FullScreen", U"Vypnutá", U"Ukazatel"}},
-        {4, read},
-        {5, read},
+        {SettingsRow::ScreenMode, {U"Window", U"Vypnutá", U"Klasická"}},
+        {SettingsRow::Music, read},
+        {SettingsRow::PenaltyStyle, {U"FullScreen", U"Vypnutá", U"Ukazatel"}},
+        {SettingsRow::Save, read},
+        {SettingsRow::Back, read},
     };
     for (const Case& c : cases) {
         Settings s = read;
         SettingsSwitch::onRow(s, c.row);
-        EXPECT_EQ(s.screenMode, c.after.screenMode) << "row " << c.row;
-        EXPECT_EQ(s.music, c.after.music) << "row " << c.row;
-        EXPECT_EQ(s.penaltyStyle, c.after.penaltyStyle) << "row " << c.row;
+        EXPECT_EQ(s.screenMode, c.after.screenMode) << "row " << static_cast<int>(c.row);
+        EXPECT_EQ(s.music, c.after.music) << "row " << static_cast<int>(c.row);
+        EXPECT_EQ(s.penaltyStyle, c.after.penaltyStyle) << "row " << static_cast<int>(c.row);
     }
 }
 

@@ -23,13 +23,13 @@ protected:
 
     static QByteArray expected()
     {
-        QFile file(QStringLiteral(TALVENKA_TEST_DIR "/screens/frame/Dotaznik.expected.txt"));
+        QFile file(QStringLiteral(TALVENKA_TEST_DIR "/game/Dotaznik.expected.txt"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QByteArray written() const
     {
-        QFile file(navigator_->questionnairePath());
+        QFile file(questionnaireFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
@@ -43,18 +43,18 @@ TEST_F(CreditsScreenTest, QuestionnaireIsWrittenAfterTheNoticeThenOpened)
 
     clickQuestionnaire();
     EXPECT_EQ(notices(), QStringList {QStringLiteral("Dotazník bude uložen do ")
-                                      + QDir::toNativeSeparators(navigator_->questionnairePath())});
-    EXPECT_FALSE(QFile::exists(navigator_->questionnairePath()));  // not before the player has read it
+                                      + QDir::toNativeSeparators(questionnaireFile())});
+    EXPECT_FALSE(QFile::exists(questionnaireFile()));  // not before the player has read it
     EXPECT_TRUE(launches_->started.empty());
     acceptNotices();
 
     EXPECT_EQ(written(), expected());
     ASSERT_EQ(launches_->started.size(), 1u);
-    EXPECT_EQ(launches_->started[0], frame::Launcher::questionnaire(navigator_->questionnairePath()));
+    EXPECT_EQ(launches_->started[0], frame::Launcher::questionnaire(questionnaireFile()));
     EXPECT_EQ(navigator_->window(Screen::Credits), credits);
 
     // Every click writes the whole file afresh, over what the player typed.
-    QFile file(navigator_->questionnairePath());
+    QFile file(questionnaireFile());
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("moje odpovedi\r\n");
     file.close();
@@ -72,9 +72,9 @@ TEST_F(CreditsScreenTest, UnwritableQuestionnaireIsReportedAndNothingStarts)
     acceptNotices();
     const QStringList shown = notices();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Dotazník se nepodařilo uložit do souboru ")
-                                    + QDir::toNativeSeparators(navigator_->questionnairePath())))
-        << shown[0].toStdString();
+    EXPECT_EQ(shown[0],
+              QStringLiteral("Dotazník se nepodařilo uložit.\nSoubor „%1“ nelze uložit: je to složka.")
+                  .arg(QDir::toNativeSeparators(questionnaireFile())));
     EXPECT_TRUE(launches_->started.empty());
     EXPECT_NE(navigator_->window(Screen::Credits), nullptr);
 }

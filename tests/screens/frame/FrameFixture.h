@@ -52,7 +52,7 @@ protected:
     {
         launches_ = std::make_shared<FakeLauncher::Record>();
         navigator_ = std::make_unique<frame::Navigator>(std::make_unique<FakeLauncher>(launches_));
-        navigator_->setQuestionnairePath(filePath(QStringLiteral("Dotaznik.txt")));
+        navigator_->setQuestionnairePath(dir_.path() / "Dotaznik.txt");
     }
 
     void TearDown() override
@@ -130,6 +130,7 @@ protected:
     }
 
     QString filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+    QString questionnaireFile() const { return filePath(QStringLiteral("Dotaznik.txt")); }
 
     test::CurrentTempDir dir_;
     std::shared_ptr<FakeLauncher::Record> launches_;

@@ -17,9 +17,8 @@ TEST(LauncherTest, ProgramThatIsNotThereFailsWithAReason)
 }
 
 #ifndef Q_OS_WIN
-TEST(LauncherTest, WithoutDriveLettersFilesLiveInTheUsersHomeAndOpenByAddress)
+TEST(LauncherTest, WithoutDriveLettersFilesOpenByAddress)
 {
-    EXPECT_EQ(frame::Launcher::questionnairePath(), QDir::home().filePath(QStringLiteral("Dotaznik.txt")));
     const frame::Launcher::Command questionnaire
         = frame::Launcher::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
     EXPECT_TRUE(questionnaire.program.isEmpty());

@@ -170,9 +170,9 @@ TEST_F(SettingsScreenTest, UnwritableFileIsReportedAndTheValuesStay)
 
     const QStringList shown = notices();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("Nastavení se nepodařilo uložit do souboru ")));
-    EXPECT_TRUE(shown[0].contains(QDir::toNativeSeparators(filePath("Talvenka.ini"))))
-        << shown[0].toStdString();
+    EXPECT_EQ(shown[0],
+              QStringLiteral("Nastavení se nepodařilo uložit.\nSoubor „%1“ nelze uložit: je to složka.")
+                  .arg(QDir::toNativeSeparators(filePath("Talvenka.ini"))));
     acceptNotices();
     EXPECT_EQ(navigator_->window(Screen::Settings), screen);
     EXPECT_EQ(value("b1"), QStringLiteral("Window"));

@@ -1,12 +1,9 @@
-#include "screens/frame/Questionnaire.h"
+#include "game/Questionnaire.h"
 
-#include "game/Cp1250.h"
+#include "game/Platform.h"
+#include "game/TextFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-
-namespace frame {
+namespace game {
 
 namespace {
 
@@ -14,13 +11,6 @@ namespace {
 void blanks(std::vector<std::u32string>& lines, int count)
 {
     lines.insert(lines.end(), static_cast<std::size_t>(count), U" ");
-}
-
-// The system's own words for the cause, after ours.
-std::string reason(const char* what)
-{
-    const int error = errno;
-    return std::string(what) + (error != 0 ? std::string(" (") + std::strerror(error) + ")" : std::string());
 }
 
 }  // namespace
@@ -87,7 +77,7 @@ std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
     l.push_back(U" a) ANO");
     l.push_back(U" b) NE");
     blanks(l, 2);
-    // Question 11 was dropped from the form long ago; the numbers of the rest stay as players know them.
+    // The form has no question 11; the numbers of the rest stay as players know them.
     l.push_back(U" 12.) Pokud jste se u některého SHAREWARE programu registrovali, napiště mi jeho název:");
     blanks(l, 2);
     l.push_back(U" 13.) Vlastníte nějakou českou komerční hru ? (napiště její název)");
@@ -118,23 +108,19 @@ std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
 
 std::string Questionnaire::write(const std::filesystem::path& path, std::u32string_view contact)
 {
-    std::string bytes;
-    for (const std::u32string& line : lines(contact)) {
-        const auto encoded = game::Cp1250::encode(line);
-        if (!encoded)
-            return "text nelze zapsat v kódování Windows-1250";
-        bytes += *encoded;
-        bytes += "\r\n";
-    }
-    errno = 0;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return reason("Soubor nelze vytvořit.");
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-        return reason("Zápis do souboru se nezdařil.");
-    return {};
+    return TextFile::save(path, lines(contact));
 }
 
-}  // namespace frame
+std::optional<std::filesystem::path> Questionnaire::defaultPath()
+{
+#ifdef _WIN32
+    return std::filesystem::path(L"C:\\Dotaznik.txt");
+#else
+    const auto home = Platform::homeFolder();
+    if (!home)
+        return std::nullopt;
+    return *home / "Dotaznik.txt";
+#endif
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/Platform.h"
+
+#include "game/Utf8.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <cstdio>
+#else
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+#endif
+
+namespace game {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> absoluteFolder(const fs::path& folder)
+{
+    if (folder.empty() || !folder.is_absolute())
+        return std::nullopt;
+    return folder;
+}
+
+std::error_code lastError()
+{
+    return {errno, std::generic_category()};
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+std::optional<fs::path> Platform::homeFolder()
+{
+    const wchar_t* profile = _wgetenv(L"USERPROFILE");
+    return absoluteFolder(profile ? fs::path(profile) : fs::path());
+}
+
+std::error_code Platform::writeNewFile(const fs::path& path, std::string_view bytes,
+                                       std::optional<fs::perms> mode)
+{
+    // "x": fails when the name exists, so no other file is ever opened in its place.
+    FILE* file = _wfopen(path.c_str(), L"wbx");
+    if (!file)
+        return lastError();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::error_code error = written ? std::error_code() : lastError();
+    if (std::fclose(file) != 0 && !error)
+        error = lastError();
+    if (!error && mode)
+        fs::permissions(path, *mode, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(path, ignored);
+    }
+    return error;
+}
+
+bool Platform::nameIsText(const fs::path&)
+{
+    return true;
+}
+
+#else
+
+std::optional<fs::path> Platform::homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home && *home)
+        return absoluteFolder(fs::path(home));
+    long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return std::nullopt;
+    return absoluteFolder(fs::path(found->pw_dir));
+}
+
+std::error_code Platform::writeNewFile(const fs::path& path, std::string_view bytes,
+                                       std::optional<fs::perms> mode)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return lastError();
+    std::error_code error;
+    for (std::size_t done = 0; done < bytes.size() && !error;) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR)
+            error = lastError();
+        else if (n > 0)
+            done += static_cast<std::size_t>(n);
+    }
+    if (!error && mode && ::fchmod(fd, static_cast<mode_t>(*mode) & 07777) != 0)
+        error = lastError();
+    // A full disk may only show when the data reaches it.
+    if (!error && ::fsync(fd) != 0)
+        error = lastError();
+    if (::close(fd) != 0 && !error)
+        error = lastError();
+    if (error)
+        ::unlink(path.c_str());
+    return error;
+}
+
+bool Platform::nameIsText(const fs::path& path)
+{
+    return Utf8::decode(path.native()).has_value();
+}
+
+#endif
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "game/TextFile.h"
+#include "game/Platform.h"
+#include "game/Questionnaire.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+#include <fstream>
+#include <optional>
+#include <string>
+
+using game::TextFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::u32string> kLines {U"FullScreen", U"Vypnutá", U"Klasická"};
+const std::string kBytes = "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
+
+std::size_t entries(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+std::string failure(const fs::path& path, const std::string& why)
+{
+    const std::u8string name = path.u8string();
+    return "Soubor „" + std::string(name.begin(), name.end()) + "“ nelze uložit: " + why + ".";
+}
+
+constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+}  // namespace
+
+TEST(TextFile, ReplacesTheFileWholeAndLeavesNothingBeside)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "old\r\nlines\r\nhere\r\nfourth\r\n");
+    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(test::TempDir::read(file), kBytes);
+    EXPECT_EQ(entries(dir.path()), 1u);
+
+    EXPECT_EQ(TextFile::save(dir.path() / "new.txt", {U"", U" a"}), "");
+    EXPECT_EQ(test::TempDir::read(dir.path() / "new.txt"), "\r\n a\r\n");
+}
+
+TEST(TextFile, AFailedSaveKeepsTheOldFileAndNamesThePlayersFileWithTheCause)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", kBytes);
+    EXPECT_EQ(TextFile::save(file, {U"Hudba ♫"}), failure(file, "text nelze zapsat v kódování Windows-1250"));
+    EXPECT_EQ(test::TempDir::read(file), kBytes);
+
+    // Root-proof: no permission is needed to be refused by a folder that is a file.
+    const fs::path notAFolder = dir.write("soubor", "x");
+    EXPECT_EQ(TextFile::save(notAFolder / "Talvenka.ini", kLines),
+              failure(notAFolder / "Talvenka.ini", "složka neexistuje"));
+
+    fs::create_directory(dir.path() / "Dotaznik.txt");
+    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines),
+              failure(dir.path() / "Dotaznik.txt", "je to složka"));
+    EXPECT_EQ(entries(dir.path()), 3u);
+}
+
+TEST(TextFile, AFileWithoutWritePermissionIsLeftAsItWas)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "mine\r\n");
+    fs::permissions(file, kWriteBits, fs::perm_options::remove);
+    const fs::perms before = fs::status(file).permissions();
+    // Refused by the mark itself, so also when running as an administrator.
+    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "soubor je jen pro čtení"));
+    EXPECT_EQ(test::TempDir::read(file), "mine\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), before);
+    EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+#ifndef _WIN32
+TEST(TextFile, AReplacedFileKeepsItsPermissions)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "x");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(TextFile, ALinkIsWrittenThroughToItsTarget)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "jinde");
+    const fs::path target = dir.write("jinde/nastaveni.ini", "old\r\n");
+    fs::create_symlink("jinde/nastaveni.ini", dir.path() / "Talvenka.ini");
+    EXPECT_EQ(TextFile::save(dir.path() / "Talvenka.ini", kLines), "");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "Talvenka.ini")));
+    EXPECT_EQ(test::TempDir::read(target), kBytes);
+    EXPECT_EQ(entries(dir.path() / "jinde"), 1u);
+
+    // A link to nothing yet creates the file it names.
+    fs::create_symlink(dir.path() / "jinde" / "novy.txt", dir.path() / "Dotaznik.txt");
+    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines), "");
+    EXPECT_EQ(test::TempDir::read(dir.path() / "jinde" / "novy.txt"), kBytes);
+
+    fs::create_symlink("smycka", dir.path() / "smycka");
+    EXPECT_EQ(TextFile::save(dir.path() / "smycka", kLines),
+              failure(dir.path() / "smycka", "odkazy na soubor tvoří smyčku"));
+}
+
+TEST(TextFile, ANewFileNeverOpensAnExistingNameNorFollowsALink)
+{
+    test::TempDir dir;
+    const fs::path other = dir.write("jiny.txt", "player's own\r\n");
+    fs::create_symlink(other, dir.path() / "odkaz");
+    EXPECT_EQ(game::Platform::writeNewFile(dir.path() / "odkaz", "x", std::nullopt), std::errc::file_exists);
+    EXPECT_EQ(game::Platform::writeNewFile(other, "x", std::nullopt), std::errc::file_exists);
+    EXPECT_EQ(test::TempDir::read(other), "player's own\r\n");
+}
+
+TEST(TextFile, AFolderWithoutWriteRightsSaysAccessDeniedAndKeepsNothing)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "an administrator writes into any folder; the folder-file case covers the rest";
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", kBytes);
+    fs::permissions(dir.path(), kWriteBits, fs::perm_options::remove);
+    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "přístup byl odepřen"));
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+// Sets an environment variable for one test and puts back what was there.
+class Environment {
+public:
+    Environment(const char* name, const char* value)
+        : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Environment()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Platform, HomeFolderFallsBackToTheUserDatabaseNeverToTheRoot)
+{
+    {
+        Environment home("HOME", "/home/hrac");
+        EXPECT_EQ(game::Platform::homeFolder(), fs::path("/home/hrac"));
+        EXPECT_EQ(game::Questionnaire::defaultPath(), fs::path("/home/hrac/Dotaznik.txt"));
+    }
+    std::optional<fs::path> unset;
+    {
+        Environment home("HOME", nullptr);
+        unset = game::Platform::homeFolder();
+    }
+    ASSERT_TRUE(unset.has_value());
+    EXPECT_TRUE(unset->is_absolute());
+    EXPECT_NE(*unset, fs::path("/"));  // what an unset HOME used to mean by default
+    Environment empty("HOME", "");
+    EXPECT_EQ(game::Platform::homeFolder(), unset);
+    EXPECT_EQ(game::Questionnaire::defaultPath(), *unset / "Dotaznik.txt");
+}
+
+TEST(Platform, NamesThatAreNotTextAreKnown)
+{
+    EXPECT_TRUE(game::Platform::nameIsText(fs::path("/tmp/Příliš/Dotaznik.txt")));
+    EXPECT_FALSE(game::Platform::nameIsText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")));
+    EXPECT_EQ(TextFile::displayName(fs::path("/a\xFF"
+                                             "b")),
+              U"/a\uFFFDb");
+}
+#endif
+
+TEST(Questionnaire, WrittenByteForByte)
+{
+    test::TempDir dir;
+    const fs::path file = dir.path() / "Dotaznik.txt";
+    EXPECT_EQ(game::Questionnaire::lines(U"hra@talvenka.cz").size(), 107u);
+    EXPECT_EQ(game::Questionnaire::write(file, U"hra@talvenka.cz"), "");
+    EXPECT_EQ(test::TempDir::read(file), test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt"));
+}
