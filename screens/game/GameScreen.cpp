@@ -7,6 +7,7 @@
 #include "screens/common/Maker.h"
 #include "screens/common/PanelLook.h"
 #include "screens/game/Console.h"
+#include "screens/game/CoreText.h"
 #include "screens/game/GallowsPanel.h"
 #include "screens/game/IndicatorPanel.h"
 #include "screens/game/KeyboardChoicePanel.h"
@@ -204,7 +205,7 @@ void GameScreen::runCommand()
         emit editRequested(qt(game_.soubor()));
         break;
     case game::Command::Message:
-        emit secretTextBoxRequested(qt(game_.text()));
+        emit secretTextBoxRequested(text_->text());
         break;
     case game::Command::DateTime:
         emit dateTimeBoxRequested();
@@ -235,9 +236,17 @@ void GameScreen::settle()
 
 void GameScreen::render()
 {
-    talv_->setText(qt(game_.talv()));
-    talv2_->setText(qt(game_.talv2()));
-    text_->setText(qt(game_.text()));
+    // Only what changed is converted; the working copy shares the masked text's when they are equal.
+    if (!CoreText::same(talv_->text(), game_.talv()))
+        talv_->setText(CoreText::toQString(game_.talv()));
+    if (game_.talv2() == game_.talv()) {
+        if (talv2_->text().constData() != talv_->text().constData())
+            talv2_->setText(talv_->text());
+    } else if (!CoreText::same(talv2_->text(), game_.talv2())) {
+        talv2_->setText(CoreText::toQString(game_.talv2()));
+    }
+    if (!CoreText::same(text_->text(), game_.text()))
+        text_->setText(CoreText::toQString(game_.text()));
     cislo_->setText(QString::number(game_.cislo()));
     const QString soubor = qt(game_.soubor());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)

@@ -1,0 +1,48 @@
+#include "screens/game/CoreText.h"
+
+#include <algorithm>
+
+namespace gamescreen {
+
+namespace {
+
+// Characters compared per round without an early exit, so the compiler can vectorise the round.
+constexpr std::size_t kBlock = 1024;
+
+bool inBasicPlane(char32_t c)
+{
+    return c < 0x10000;
+}
+
+}  // namespace
+
+bool CoreText::same(QStringView shown, std::u32string_view text)
+{
+    // A character beyond the basic plane takes two units and never compares equal here: such a
+    // text is merely converted again.
+    if (static_cast<std::size_t>(shown.size()) != text.size())
+        return false;
+    const char16_t* units = shown.utf16();
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+        const std::size_t end = std::min(text.size(), start + kBlock);
+        char32_t differs = 0;
+        for (std::size_t i = start; i < end; ++i)
+            differs |= text[i] ^ units[i];
+        if (differs != 0)
+            return false;
+    }
+    return true;
+}
+
+QString CoreText::toQString(std::u32string_view text)
+{
+    if (!std::all_of(text.begin(), text.end(), inBasicPlane))
+        return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    QString converted(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    auto* units = reinterpret_cast<char16_t*>(converted.data());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        units[i] = static_cast<char16_t>(text[i]);
+    return converted;
+}
+
+}  // namespace gamescreen
