@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <system_error>
@@ -46,6 +47,20 @@ inline double peakMemoryMiB()
     }
 #endif
     return 0.0;
+}
+
+// Starts the peak over from the present resident size and returns that size, in MiB. Only Linux
+// can do this; elsewhere the peak so far is returned and stays.
+inline double resetPeakMemoryMiB()
+{
+#if defined(__linux__)
+    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;  // kilobytes
+#endif
+    return peakMemoryMiB();
 }
 
 inline void reportPeakMemory(benchmark::State& state)

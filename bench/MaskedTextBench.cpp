@@ -1,0 +1,199 @@
+#include "BenchSupport.h"
+#include "game/Cp1250.h"
+#include "game/Keyboard.h"
+#include "game/Masking.h"
+#include "screens/game/GameScreen.h"
+#include "screens/game/SecretTextBox.h"
+#include "screens/game/WrappedLabel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kSecretLength = 1024 * 1024;
+
+// One line of about a megabyte in which every letter of the alphabet occurs.
+std::u32string hugeSecret()
+{
+    const std::u32string words = U"Příliš žluťoučký kůň úpěl ďábelské ódy quick brown fox jumps ";
+    std::u32string secret;
+    secret.reserve(kSecretLength + words.size());
+    while (secret.size() < kSecretLength)
+        secret += words;
+    secret.resize(kSecretLength);
+    return secret;
+}
+
+// Paints a widget and its children into an image, as the window system would on screen.
+void paint(QWidget* widget)
+{
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    widget->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+// A game screen playing in a scratch folder whose topic list holds the huge secret.
+class HugeGame {
+public:
+    HugeGame()
+        : dir_("masked-text")
+    {
+        const auto encoded = game::Cp1250::encode(hugeSecret());
+        std::ofstream(dir_.path() / "jmena.tlv", std::ios::binary) << *encoded << "\r\n";
+        QDir::setCurrent(QString::fromStdString(dir_.path().string()));
+        screen_ = std::make_unique<gamescreen::GameScreen>(game::PenaltyStyle::Indicator);
+        screen_->show();
+        settle();
+    }
+
+    void settle()
+    {
+        // Each change settles in one zero-delay round; a few rounds cover any follow-up.
+        for (int round = 0; round < 10 && anyTimerActive(); ++round)
+            QCoreApplication::processEvents();
+    }
+
+    void click(const QString& name)
+    {
+        screen_->findChild<QAbstractButton*>(name)->click();
+        settle();
+    }
+
+    void newGame()
+    {
+        click(QStringLiteral("Command15"));
+        nextKey_ = 0;
+    }
+
+    // The next key of the extended keyboard not yet used in this game; a new game when all are.
+    QString nextKey()
+    {
+        const auto keys = game::Keyboard::keys(game::Board::Extended);
+        if (nextKey_ == keys.size()) {
+            click(QStringLiteral("Command14"));
+            newGame();
+        }
+        const std::string_view name = keys[nextKey_++].name;
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
+    QWidget* maskedTextPanel() const { return screen_->findChild<QWidget*>(QStringLiteral("Frame1")); }
+    gamescreen::GameScreen& screen() { return *screen_; }
+
+private:
+    bool anyTimerActive() const
+    {
+        for (const QTimer* timer : screen_->findChildren<QTimer*>())
+            if (timer->isActive())
+                return true;
+        return false;
+    }
+
+    bench::ScratchDir dir_;
+    std::unique_ptr<gamescreen::GameScreen> screen_;
+    std::size_t nextKey_ = 0;
+};
+
+// The masked-text panel alone: a huge text laid out and painted.
+void BM_MaskedTextPanel(benchmark::State& state)
+{
+    HugeGame game;
+    auto* talv = game.maskedTextPanel()->findChild<gamescreen::WrappedLabel*>(QStringLiteral("talv"));
+    const QString masked = QString::fromStdU32String(game::Masking::mask(hugeSecret()));
+    for (auto _ : state) {
+        talv->setText(masked);
+        paint(game.maskedTextPanel());
+        state.PauseTiming();
+        talv->setText(QString());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MaskedTextPanel)->Unit(benchmark::kMillisecond);
+
+void BM_MaskedTextNewGame(benchmark::State& state)
+{
+    HugeGame game;
+    for (auto _ : state) {
+        game.newGame();
+        paint(game.maskedTextPanel());
+        state.PauseTiming();
+        game.click(QStringLiteral("Command14"));
+        state.ResumeTiming();
+    }
+    bench::reportPeakMemory(state);
+}
+BENCHMARK(BM_MaskedTextNewGame)->Unit(benchmark::kMillisecond);
+
+void BM_MaskedTextGuess(benchmark::State& state)
+{
+    HugeGame game;
+    game.newGame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString key = game.nextKey();
+        state.ResumeTiming();
+        game.click(key);
+        paint(game.maskedTextPanel());
+    }
+    bench::reportPeakMemory(state);
+}
+BENCHMARK(BM_MaskedTextGuess)->Unit(benchmark::kMillisecond);
+
+void BM_SecretTextBoxOpen(benchmark::State& state)
+{
+    const QString secret = QString::fromStdU32String(hugeSecret());
+    for (auto _ : state) {
+        gamescreen::SecretTextBox box(secret);
+        paint(&box);
+    }
+}
+BENCHMARK(BM_SecretTextBoxOpen)->Unit(benchmark::kMillisecond);
+
+// The whole process's growth from an idle game screen to a huge game played: a new game, a few
+// guesses, the secret-text box. The peak is reset first where the system allows it (Linux);
+// elsewhere, or after other benchmarks in the same run, run this one alone.
+void BM_HugeGamePeakMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        HugeGame game;
+        paint(&game.screen());
+        const double idle = bench::resetPeakMemoryMiB();
+        state.ResumeTiming();
+        game.newGame();
+        paint(&game.screen());
+        for (int guess = 0; guess < 5; ++guess) {
+            game.click(game.nextKey());
+            paint(&game.screen());
+        }
+        gamescreen::SecretTextBox box(QString::fromStdU32String(game.screen().game().text()));
+        paint(&box);
+        state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
+    }
+    bench::reportPeakMemory(state);
+}
+BENCHMARK(BM_HugeGamePeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
