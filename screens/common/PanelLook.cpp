@@ -1,5 +1,6 @@
 #include "screens/common/PanelLook.h"
 
+#include "screens/common/FramePanel.h"
 #include "screens/common/Look.h"
 
 #include <QApplication>
@@ -53,7 +54,7 @@ QWidget* PanelLook::plain(QWidget* parent, const QString& name, const QRect& twi
 
 QGroupBox* PanelLook::group(QWidget* parent, const QString& name, const QString& caption, const QRect& twips)
 {
-    auto* panel = new QGroupBox(caption, parent);
+    auto* panel = new FramePanel(caption, parent);
     panel->setObjectName(name);
     panel->setGeometry(place(twips));
     apply(panel);

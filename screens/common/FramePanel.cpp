@@ -1,0 +1,45 @@
+#include "screens/common/FramePanel.h"
+
+#include <QPainter>
+
+namespace common {
+
+namespace {
+
+// The system's three-dimensional edge colours, which a frame keeps whatever its own colours.
+const QColor kShadow {128, 128, 128};
+const QColor kHighlight {255, 255, 255};
+
+}  // namespace
+
+FramePanel::FramePanel(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent)
+{ }
+
+int FramePanel::outlineTop() const
+{
+    return title().isEmpty() ? 0 : fontMetrics().height() / 2;
+}
+
+void FramePanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect outline = rect().adjusted(0, outlineTop(), 0, 0);
+    painter.setPen(kShadow);
+    painter.drawRect(outline.adjusted(0, 0, -2, -2));
+    painter.setPen(kHighlight);
+    painter.drawRect(outline.adjusted(1, 1, -1, -1));
+    if (title().isEmpty())
+        return;
+    // The caption sits on the top line, on the panel's own background, a character in from the left.
+    const QFontMetrics metrics = fontMetrics();
+    const int indent = metrics.averageCharWidth();
+    const int pad = 2;
+    const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2 * pad, metrics.height());
+    painter.fillRect(caption, palette().color(backgroundRole()));
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(caption.adjusted(pad, 0, -pad, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     title());
+}
+
+}  // namespace common
