@@ -13,6 +13,10 @@
 
 namespace frame {
 
+namespace {
+constexpr qreal kInvitationPoints = 7.5;
+}
+
 CreditsScreen::CreditsScreen(QWidget* parent)
     : QWidget(parent)
 {
@@ -39,12 +43,18 @@ CreditsScreen::CreditsScreen(QWidget* parent)
     text("Label5", QStringLiteral("Kontakt:"), {480, 2160, 2415, 495}, common::Look::white);
     text("Label6", QStringLiteral("E-mail: ") + common::Maker::contact, {480, 2400, 2895, 375},
          common::Look::green);
-    text("Label7", QStringLiteral("Pokud se Vám tato hra líbí, nebo nelíbí. Mailněte mi."),
-         {1920, 5160, 3855, 375}, common::Look::white)
-        ->setWordWrap(true);
+    // The stand-in face is wider than the one the invitation was laid out for: a smaller size
+    // keeps its first line clear of the frame and its words clear of the link.
+    const QFont invitation = common::Look::font(QStringLiteral("MS Sans Serif"), kInvitationPoints);
+    QLabel* firstLine
+        = text("Label7", QStringLiteral("Pokud se Vám tato hra líbí, nebo nelíbí. Mailněte mi."),
+               {1920, 5160, 3855, 375}, common::Look::white);
+    firstLine->setWordWrap(true);
+    firstLine->setFont(invitation);
     // The blanks before the full stop leave room for the link laid over them.
     text("Label8", QStringLiteral("Můžete mi také zaslat Vámi vyplněný               ."),
-         {2160, 5640, 3375, 255}, common::Look::white);
+         {2160, 5640, 3375, 255}, common::Look::white)
+        ->setFont(invitation);
 
     auto* link = new common::ClickLabel(this, QStringLiteral("Label9"), QStringLiteral("dotazník"));
     link->setGeometry(common::Look::rect(4800, 5640, 2055, 375));

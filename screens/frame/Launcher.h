@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace frame {
 
 // The one facility that starts outside programs, and the one place that knows how each use maps
@@ -19,10 +21,15 @@ public:
         bool operator==(const Command&) const = default;
     };
 
+    // Called on the event loop with the reason, when a failure shows only after the start.
+    using LateFailure = std::function<void(const QString& reason)>;
+
     virtual ~Launcher() = default;
 
-    // Returns the reason when the program could not be started, an empty text once it runs.
-    virtual QString start(const Command& command) = 0;
+    // Returns the reason when the program could not be started, an empty text once it runs. An
+    // opener that reports its failure in its exit status calls `failedLater` when it exits; the
+    // caller never waits for that.
+    virtual QString start(const Command& command, LateFailure failedLater) = 0;
 
     // "Nápověda": the help program.
     static Command help();

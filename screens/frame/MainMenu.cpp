@@ -105,6 +105,8 @@ void MainMenu::addWarning()
     warning_->setGeometry(common::Look::rect(3720, 3000, 4575, 4455));
     common::Look::blackSurface(warning_, common::Look::white);
     warning_->setCursor(Pictures::crossCursor());
+    // The caption, the text and the button all take it from the frame.
+    warning_->setFont(common::Look::dialogFont());
 
     new common::Picture(warning_, QStringLiteral("Image2"), Pictures::kWarning, QRect(120, 360, 480, 480));
 

@@ -1,5 +1,6 @@
 #include "screens/frame/Navigator.h"
 
+#include "game/FileLookup.h"
 #include "game/Platform.h"
 #include "game/Questionnaire.h"
 #include "game/Settings.h"
@@ -132,6 +133,7 @@ QWidget* Navigator::touch(Screen screen)
     QPointer<QWidget>& s = slot(screen);
     if (!s) {
         s = create(screen);
+        s->installEventFilter(this);
         centre(s);
     }
     return s;
@@ -180,11 +182,8 @@ QWidget* Navigator::createGameScreen()
     connect(game, &gamescreen::GameScreen::helpRequested, this,
             [this] { launch(Launcher::help(), kHelpFailure, false); });
     connect(game, &gamescreen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
-    connect(game, &gamescreen::GameScreen::editRequested, this, [this](const QString& file) {
-        // The game goes on whether or not the editor starts.
-        launch(Launcher::edit(file),
-               QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
-    });
+    // The game goes on whether or not the editor starts.
+    connect(game, &gamescreen::GameScreen::editRequested, this, &Navigator::editWordList);
     connect(game, &gamescreen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
     connect(game, &gamescreen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
     connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
@@ -295,10 +294,46 @@ void Navigator::writeQuestionnaire()
 
 void Navigator::launch(const Launcher::Command& command, const QString& failure, bool withReason)
 {
-    const QString reason = launcher_->start(command);
-    if (reason.isEmpty())
+    const QPointer<Navigator> self(this);
+    const auto report = [self, failure, withReason](const QString& reason) {
+        if (self && !self->ending_)
+            Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
+    };
+    const QString reason = launcher_->start(command, report);
+    if (!reason.isEmpty())
+        report(reason);
+}
+
+void Navigator::editWordList(const QString& file)
+{
+    // The file a new game would read, whatever the case of its name.
+    const std::filesystem::path path
+        = game::FileLookup::resolve(std::filesystem::current_path(), file.toStdU32String());
+    const QString shown = shownName(path);
+    if (!game::Platform::nameIsText(path)) {
+        Notice::show(
+            QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
+                .arg(shown));
         return;
-    Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
+    }
+    launch(Launcher::edit(shown),
+           QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
+}
+
+bool Navigator::eventFilter(QObject* watched, QEvent* event)
+{
+    // The stacking order follows every activation, also one the navigator did not ask for (the
+    // player's click on the task bar), so a closed screen uncovers the window really beneath it.
+    if (event->type() == QEvent::WindowActivate) {
+        for (std::size_t i = 0; i < windows_.size(); ++i) {
+            if (windows_[i] == watched) {
+                const auto screen = static_cast<Screen>(i);
+                order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
+                order_.push_back(screen);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Navigator::endSystem()

@@ -59,6 +59,9 @@ public:
     }
     const std::optional<std::filesystem::path>& questionnairePath() const { return questionnairePath_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* touch(Screen screen);
     QWidget* create(Screen screen);
@@ -71,6 +74,7 @@ private:
     void backFromSettings();
     void saveSettings(const game::Settings& values);
     void writeQuestionnaire();
+    void editWordList(const QString& file);
     // Starts a command; when it fails, the player reads `failure`, followed by the reason if
     // `withReason` is set.
     void launch(const Launcher::Command& command, const QString& failure, bool withReason);

@@ -1,6 +1,8 @@
 #include "screens/frame/Notice.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace frame {
 
@@ -11,7 +13,11 @@ QMessageBox* Notice::show(const QString& text)
     box->setObjectName(kName);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    // Some styles give dialog buttons an icon; the system's boxes have none anywhere.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // Every other window of the game waits for "OK"; the caller goes on when the box finishes.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
     return box;
 }
 

@@ -6,8 +6,8 @@ class QMessageBox;
 
 namespace frame {
 
-// The system's message box: caption "Talvenka", no icon, one "OK" button. It opens without
-// blocking the caller, and deletes itself once the player has closed it.
+// The system's message box: caption "Talvenka", no icon, one "OK" button. It blocks every other
+// window of the game, but not the caller, and deletes itself once the player has closed it.
 class Notice {
 public:
     static inline const QString kName = QStringLiteral("Notice");

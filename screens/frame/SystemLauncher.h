@@ -8,7 +8,15 @@ namespace frame {
 // address through the desktop's opener.
 class SystemLauncher : public Launcher {
 public:
-    QString start(const Command& command) override;
+    // `opener` opens addresses where the desktop offers no call that answers at once.
+    explicit SystemLauncher(QString opener = QStringLiteral("xdg-open"));
+
+    QString start(const Command& command, LateFailure failedLater) override;
+
+private:
+    void open(const QUrl& url, LateFailure failedLater) const;
+
+    QString opener_;
 };
 
 }  // namespace frame

@@ -91,6 +91,29 @@ TEST_F(CreditsScreenTest, EditorThatCannotStartIsReported)
     EXPECT_TRUE(shown[0].contains(QStringLiteral("no editor")));
 }
 
+TEST_F(CreditsScreenTest, InvitationTextsEndInsideTheirPlaces)
+{
+    QWidget* credits = openCredits();
+    ASSERT_NE(credits, nullptr);
+    const auto width = [&](const char* name, const QString& text) {
+        return QFontMetrics(credits->findChild<QLabel*>(name)->font()).horizontalAdvance(text);
+    };
+    const auto* firstLine = credits->findChild<QLabel*>("Label7");
+    const auto* secondLine = credits->findChild<QLabel*>("Label8");
+    const auto* link = credits->findChild<QLabel*>("Label9");
+    const QWidget* frame = credits->findChild<QWidget*>("Shape3");
+    ASSERT_TRUE(firstLine && secondLine && link && frame);
+
+    // On one line, clear of the frame's right side.
+    EXPECT_LT(firstLine->x() + width("Label7", firstLine->text()), frame->geometry().right());
+    EXPECT_LE(width("Label7", firstLine->text()), firstLine->width());
+    // The words before the blanks end before the link that lies over the blanks begins.
+    const QString words = secondLine->text().left(secondLine->text().indexOf(QStringLiteral("  ")));
+    ASSERT_TRUE(words.endsWith(QStringLiteral("vyplněný")));
+    EXPECT_LT(secondLine->x() + width("Label8", words), link->x());
+    EXPECT_LE(width("Label9", link->text()), link->width());
+}
+
 TEST_F(CreditsScreenTest, OkReturnsToTheMenuWhoseKeysWork)
 {
     QWidget* credits = openCredits();

@@ -25,16 +25,18 @@ class FakeLauncher : public frame::Launcher {
 public:
     struct Record {
         std::vector<Command> started;
-        QString failure;  // returned by every start while set
+        QString failure;          // returned by every start while set
+        LateFailure failedLater;  // of the last start
     };
 
     explicit FakeLauncher(std::shared_ptr<Record> record)
         : record_(std::move(record))
     { }
 
-    QString start(const Command& command) override
+    QString start(const Command& command, LateFailure failedLater) override
     {
         record_->started.push_back(command);
+        record_->failedLater = std::move(failedLater);
         return record_->failure;
     }
 

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include <QDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -12,11 +13,35 @@ TEST(LauncherTest, ProgramThatIsNotThereFailsWithAReason)
 {
     test::TempDir dir;
     frame::SystemLauncher launcher;
-    const QString reason = launcher.start({QDir(dir.path()).filePath(QStringLiteral("Help.exe")), {}, {}});
+    const QString reason = launcher.start({QDir(dir.path()).filePath(QStringLiteral("Help.exe")), {}, {}},
+                                          [](const QString&) {});
     EXPECT_FALSE(reason.isEmpty());
 }
 
 #ifndef Q_OS_WIN
+TEST(LauncherTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessfulOneDoesNot)
+{
+    const frame::Launcher::Command portal {{}, {}, QUrl(QStringLiteral("https://www.talvenka.cz/"))};
+    QStringList succeeded;
+    frame::SystemLauncher opens(QStringLiteral("true"));
+    EXPECT_EQ(opens.start(portal, [&](const QString& reason) { succeeded << reason; }), QString());
+
+    QStringList failed;
+    frame::SystemLauncher findsNoBrowser(QStringLiteral("false"));
+    // Returns at once: the failure is known only once the opener has exited.
+    EXPECT_EQ(findsNoBrowser.start(portal, [&](const QString& reason) { failed << reason; }), QString());
+    EXPECT_TRUE(failed.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(failed.size(), 1);
+    EXPECT_TRUE(failed[0].contains(QStringLiteral("https://www.talvenka.cz/"))) << failed[0].toStdString();
+    EXPECT_TRUE(succeeded.isEmpty());
+
+    QStringList missing;
+    frame::SystemLauncher noOpener(QStringLiteral("/nonexistent/xdg-open"));
+    EXPECT_EQ(noOpener.start(portal, [&](const QString& reason) { missing << reason; }), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !missing.isEmpty(); }, 10000));
+}
+
 TEST(LauncherTest, WithoutDriveLettersFilesOpenByAddress)
 {
     const frame::Launcher::Command questionnaire

@@ -5,6 +5,7 @@
 #include "screens/game/GameScreen.h"
 
 #include <QGroupBox>
+#include <QProxyStyle>
 #include <QPushButton>
 
 namespace frametest {
@@ -124,6 +125,66 @@ TEST_F(MainMenuTest, FailedPortalShowsItsMessageAndKeepsTheRow)
     acceptNotices();
     EXPECT_EQ(menu->row(), 3);
     EXPECT_EQ(yellowRow(), 3);
+}
+
+// A style that puts icons on dialog buttons, as some desktops' styles do.
+class IconButtonStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(MainMenuTest, FailureBoxBlocksEveryOtherWindowAndItsOkHasNoIcon)
+{
+    frame::MainMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    const QString previousStyle = QApplication::style()->name();
+    QApplication::setStyle(new IconButtonStyle);
+    launches_->failure = QStringLiteral("no browser");
+    press(menu, Qt::Key_Down);
+    press(menu, Qt::Key_Down);
+    press(menu, Qt::Key_Return);
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QApplication::setStyle(previousStyle);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
+    EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    acceptNotices();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MainMenuTest, AnOpenerThatFailsAfterItsStartShowsTheFailureBox)
+{
+    frame::MainMenu* menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    press(menu, Qt::Key_Down);
+    press(menu, Qt::Key_Down);
+    press(menu, Qt::Key_Return);
+    ASSERT_EQ(launches_->started.size(), 1u);
+    EXPECT_TRUE(notices().isEmpty());  // started, still running
+    ASSERT_TRUE(launches_->failedLater);
+    launches_->failedLater(QStringLiteral("exit status 3"));
+    EXPECT_EQ(notices(),
+              QStringList {QStringLiteral(
+                  "Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.")});
+}
+
+TEST_F(MainMenuTest, WarningFrameSpeaksInTheDialogFace)
+{
+    writeSettings("Window\r\nVypnut\xE1\r\nKlasick\xE1\r\n");
+    ASSERT_NE(openMenu(), nullptr);
+    const QFont expected = common::Look::dialogFont();
+    for (const char* name : {"Frame1", "Label1", "Command1"}) {
+        const QFont font = child<QWidget>(Screen::Menu, name)->font();
+        EXPECT_EQ(font.family(), expected.family()) << name;
+        EXPECT_EQ(font.pointSizeF(), expected.pointSizeF()) << name;
+    }
 }
 
 TEST_F(MainMenuTest, KonecClosesEveryScreenWhateverIsOpen)

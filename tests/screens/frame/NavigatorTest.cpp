@@ -200,7 +200,8 @@ TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
     const frame::Launcher::Command& started = launches_->started[0];
 #ifdef Q_OS_WIN
     EXPECT_EQ(started.program, QStringLiteral("notepad"));
-    EXPECT_EQ(started.arguments, QStringList {name});
+    EXPECT_EQ(started.arguments,
+              QStringList {QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))});
 #else
     EXPECT_TRUE(started.program.isEmpty());
     ASSERT_TRUE(started.url.isLocalFile());
@@ -216,6 +217,44 @@ TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
     EXPECT_TRUE(shown[0].contains(name));
     EXPECT_TRUE(shown[0].contains(QStringLiteral("no editor")));
     EXPECT_NE(game(), nullptr);
+}
+
+TEST_F(NavigatorTest, DateditOpensTheFileANewGameReadsWhateverTheCaseOfItsName)
+{
+    QFile list(filePath("Jmena.tlv"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Jan\r\n");
+    list.close();
+    navigator_->show(Screen::Game);
+    ASSERT_EQ(game()->game().soubor(), U"jmena.tlv");
+    typeCommand(QStringLiteral("Datedit"));
+    ASSERT_EQ(launches_->started.size(), 1u);
+    EXPECT_EQ(launches_->started[0], frame::Launcher::edit(QDir::toNativeSeparators(filePath("Jmena.tlv"))));
+}
+
+TEST_F(NavigatorTest, OkOnTheCreditsReturnsToTheWindowReallyBeneath)
+{
+    navigator_->show(Screen::Menu);
+    QWidget* menu = navigator_->window(Screen::Menu);
+    press(menu, Qt::Key_Return);  // "Do hry": the game screen in front of the menu
+    flush();
+    ASSERT_EQ(QApplication::activeWindow(), navigator_->window(Screen::Game));
+    // The player brings the menu to the front from the task bar, and opens "Kredity" there.
+    menu->activateWindow();
+    flush();
+    ASSERT_EQ(QApplication::activeWindow(), menu);
+    press(menu, Qt::Key_Up);
+    press(menu, Qt::Key_Up);
+    press(menu, Qt::Key_Return);
+    QWidget* credits = navigator_->window(Screen::Credits);
+    ASSERT_NE(credits, nullptr);
+    QTest::mouseClick(credits->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    flush();
+    EXPECT_EQ(QApplication::activeWindow(), menu);
+    press(menu, Qt::Key_Down);
+    press(menu, Qt::Key_Return);  // "Konec"
+    flush();
+    EXPECT_EQ(navigator_->window(Screen::Menu), nullptr);
 }
 
 TEST_F(NavigatorTest, GameScreenRequestsOpenTheirBoxes)
