@@ -118,7 +118,7 @@ fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name
     const fs::path exact = directory / fromUtf32(name);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(exact, ec))) {
-        return exact;
+        return platform::FileAttributes::storedName(exact);
     }
     std::optional<fs::path> best;
     forEachEntry(directory, [&](const fs::directory_entry& entry) {

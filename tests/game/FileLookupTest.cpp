@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -33,9 +37,12 @@ TEST(FileLookup, ResolvesNamesWithoutRegardToCase)
     dir.write("JMENA.tlv", "");
     dir.write("jmena.TLV", "");
     const auto& d = dir.path();
+    // Where the file system itself ignores case, the second file is the first one again.
+    const bool caseSensitive = std::distance(std::filesystem::directory_iterator(d), {}) == 3;
     EXPECT_EQ(FileLookup::resolve(d, U"ZVÍŘATA.TLV"), d / u8"Zvířata.tlv");
-    EXPECT_EQ(FileLookup::resolve(d, U"jmena.TLV"), d / "jmena.TLV");  // an exact match wins
-    EXPECT_EQ(FileLookup::resolve(d, U"Jmena.tlv"), d / "JMENA.tlv");  // else the first in name order
+    // An exact match wins, else the first in name order; always under the name the file has.
+    EXPECT_EQ(FileLookup::resolve(d, U"jmena.TLV"), d / (caseSensitive ? "jmena.TLV" : "JMENA.tlv"));
+    EXPECT_EQ(FileLookup::resolve(d, U"Jmena.tlv"), d / "JMENA.tlv");
     EXPECT_EQ(FileLookup::resolve(d, U"Nový.tlv"), d / u8"Nový.tlv");
     EXPECT_EQ(FileLookup::resolve(d / "missing", U"a.tlv"), d / "missing" / "a.tlv");
 }
@@ -47,7 +54,11 @@ TEST(FileLookup, ListsWordListsAsTheChooserShowsThem)
                              "poznamky.txt", "tlv", "x.tlv.bak", ".skryty.tlv"}) {
         dir.write(name, "");
     }
-#ifndef _WIN32
+#ifdef _WIN32
+    // Explorer's lists leave out hidden and system files, whatever their names.
+    SetFileAttributesW(dir.write("skryty2.tlv", "").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(dir.write("system.tlv", "").c_str(), FILE_ATTRIBUTE_SYSTEM);
+#else
     dir.write("\xE1\xE8.tlv", "");  // not UTF-8: no such name can be made where names are UTF-16
 #endif
     std::filesystem::create_directory(dir.path() / "slozka.tlv");

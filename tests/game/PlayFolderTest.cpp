@@ -11,6 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+#ifdef _WIN32
+const std::string kRoot = "C:";  // a path without a drive is not absolute there
+#else
+const std::string kRoot;
+#endif
+
 std::vector<fs::path> sorted(std::vector<fs::path> names)
 {
     std::sort(names.begin(), names.end());
@@ -27,7 +33,7 @@ TEST(PlayFolder, LocatesTheFolderAsXdgSays)
         std::optional<fs::path> expected;
     };
     const Case cases[] = {
-        {"/data/x", "/home/hráč", fs::path("/data/x/talvenka")},
+        {kRoot + "/data/x", "/home/hráč", fs::path(kRoot + "/data/x/talvenka")},
         {std::nullopt, "/home/hráč", fs::path(u8"/home/hráč/.local/share/talvenka")},
         {"", "/home/p", fs::path("/home/p/.local/share/talvenka")},
         {"relative/data", "/home/p", fs::path("/home/p/.local/share/talvenka")},

@@ -220,6 +220,8 @@ TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable)
     if (::access(path.c_str(), R_OK) == 0) {
         GTEST_SKIP() << "this user can read the file whatever its permissions";
     }
+#else
+    GTEST_SKIP() << "the read-only attribute, all these permissions become here, still allows reading";
 #endif
     game::FixedRandom random(0.0);
     EXPECT_EQ(WordListFile(path).countLines(), std::nullopt);
