@@ -22,9 +22,9 @@ void BM_LetterGuessAllHits(benchmark::State& state)
         game::Game g;
         g.begin(game::Board::Simple, secret);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(g.guess(game::Board::Simple, 0));
+        benchmark::DoNotOptimize(g.guess(game::Board::Simple, 0).effect);
         state.PauseTiming();
-        if (g.talv() != g.text()) {
+        if (g.maskedText() != g.secretText()) {
             state.SkipWithError("the guess did not uncover every character");
         }
         state.ResumeTiming();

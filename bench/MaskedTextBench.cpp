@@ -177,7 +177,7 @@ void BM_HugeGamePeakMemory(benchmark::State& state)
             game.click(game.nextKey());
             paint(&game.screen());
         }
-        gamescreen::SecretTextBox box(QString::fromStdU32String(game.screen().game().text()));
+        gamescreen::SecretTextBox box(QString::fromStdU32String(game.screen().game().secretText()));
         paint(&box);
         state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
     }

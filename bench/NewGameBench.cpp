@@ -116,12 +116,12 @@ void BM_NewGame(benchmark::State& state)
     game::FixedRandom random(static_cast<double>(state.range(1)) / 1000.0);
     for (auto _ : state) {
         game::Game g;
-        g.setSoubor(std::u32string(name.begin(), name.end()));
-        if (g.newGame(game::Board::Simple, random) != game::NewGameResult::Started) {
+        g.setWordListFile(std::u32string(name.begin(), name.end()));
+        if (g.newGame(game::Board::Simple, random).effect != game::Effect::Started) {
             state.SkipWithError("the new game did not start");
             break;
         }
-        benchmark::DoNotOptimize(g.talv().data());
+        benchmark::DoNotOptimize(g.maskedText().data());
     }
     std::filesystem::current_path(previous);
     state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));

@@ -6,6 +6,7 @@
 #include "game/WordListFile.h"
 
 #include <algorithm>
+#include <span>
 
 namespace game {
 
@@ -16,115 +17,154 @@ constexpr std::size_t piece(Piece p)
     return static_cast<std::size_t>(p);
 }
 
+struct MissPieces {
+    std::size_t count;
+    std::array<Piece, 3> pieces;
+};
+
+// The gallows pieces that misses 1 to 10 add; the eleventh piece belongs to the loss.
+constexpr std::array<MissPieces, 10> kMissPieces {{
+    {1, {Piece::BaseLeft}},
+    {1, {Piece::BaseTop}},
+    {1, {Piece::BaseRight}},
+    {1, {Piece::Upright}},
+    {3, {Piece::Beam, Piece::Brace, Piece::Rope}},
+    {1, {Piece::Head}},
+    {1, {Piece::Body}},
+    {1, {Piece::ArmRight}},
+    {1, {Piece::ArmLeft}},
+    {1, {Piece::LegRight}},
+}};
+
+std::span<const Piece> piecesOfMiss(int m)
+{
+    if (m < 1 || m > static_cast<int>(kMissPieces.size())) {
+        return {};
+    }
+    const MissPieces& row = kMissPieces[static_cast<std::size_t>(m - 1)];
+    return {row.pieces.data(), row.count};
+}
+
+Effect effectOf(DrawError error)
+{
+    switch (error) {
+    case DrawError::Missing:
+        return Effect::FileMissing;
+    case DrawError::Unreadable:
+        return Effect::FileUnreadable;
+    case DrawError::NoLines:
+        return Effect::FileEmpty;
+    case DrawError::None:
+        break;
+    }
+    return Effect::Started;
+}
+
 }  // namespace
 
-Game::Game(PenaltyStyle style)
+Game::Game(PenaltyStyle style, TickOrder order)
     : style_(style)
+    , order_(order)
 {
     for (Board board : {Board::Simple, Board::Extended}) {
         keyboards_[index(board)].keyEnabled.assign(Keyboard::keys(board).size(), false);
     }
 }
 
-NewGameResult Game::newGame(Board board, RandomSource& random)
+Step Game::newGame(Board board, RandomSource& random)
 {
     if (!keyboards_[index(board)].newGameEnabled) {
-        return NewGameResult::NotAllowed;
+        return {};
     }
-    Draw drawn = WordListFile::inCurrentDirectory(soubor_).draw(random);
-    switch (drawn.error) {
-    case DrawError::Missing:
-        return NewGameResult::FileMissing;
-    case DrawError::Unreadable:
-        return NewGameResult::FileUnreadable;
-    case DrawError::NoLines:
-        return NewGameResult::FileEmpty;
-    case DrawError::None:
-        break;
+    Draw drawn = WordListFile::inCurrentDirectory(wordListFile_).draw(random);
+    if (drawn.error != DrawError::None) {
+        return {effectOf(drawn.error), {}};
     }
-    begin(board, std::move(drawn.line));
-    return NewGameResult::Started;
+    return begin(board, std::move(drawn.line));
 }
 
-void Game::begin(Board board, std::u32string secret)
+Step Game::begin(Board board, std::u32string secret)
 {
     KeyboardStatus& k = keyboards_[index(board)];
     bars_.fill(true);
     k.topicPanelVisible = false;
-    k.penaltyTimerRunning = true;
-    cislo_ = 0;
+    timers_[index(board)].penaltyRunning = true;
+    missCount_ = 0;
     std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), true);
     pieces_.fill(false);
     k.newGameEnabled = false;
     k.endGameEnabled = true;
-    text_ = std::move(secret);
-    talv_ = Masking::mask(text_);
-    talv2_ = talv_;
-    k.winPollRunning = true;
+    secretText_ = std::move(secret);
+    maskedText_ = Masking::mask(secretText_);
+    maskedTextCopy_ = maskedText_;
+    timers_[index(board)].winPollRunning = true;
     k.state = KeyboardState::Playing;
+    return settled(Effect::Started);
 }
 
-GuessResult Game::guess(Board board, std::size_t key)
+Step Game::guess(Board board, std::size_t key)
 {
     KeyboardStatus& k = keyboards_[index(board)];
     if (key >= k.keyEnabled.size() || !k.keyEnabled[key]) {
-        return GuessResult::Ignored;
+        return {};
     }
     k.keyEnabled[key] = false;
     // The match list's entries are distinct and each hit shows the secret text's own character,
     // so one pass uncovers exactly what rebuilding the masked text once per hit would.
     const std::u32string_view matches = Keyboard::keys(board)[key].matches;
     bool hit = false;
-    const std::size_t n = std::min(text_.size(), talv_.size());
+    const std::size_t n = std::min(secretText_.size(), maskedText_.size());
     for (std::size_t i = 0; i < n; ++i) {
-        if (matches.find(text_[i]) != std::u32string_view::npos) {
-            talv_[i] = text_[i];
+        if (matches.find(secretText_[i]) != std::u32string_view::npos) {
+            maskedText_[i] = secretText_[i];
             hit = true;
         }
     }
-    talv2_ = talv_;
+    maskedTextCopy_ = maskedText_;
     if (!hit) {
-        ++cislo_;
-        return GuessResult::Miss;
+        ++missCount_;
     }
-    return GuessResult::Hit;
+    return settled(hit ? Effect::Hit : Effect::Miss);
 }
 
-void Game::endGame(Board board)
+Step Game::endGame(Board board)
 {
     KeyboardStatus& k = keyboards_[index(board)];
     if (!k.endGameEnabled) {
-        return;
+        return {};
     }
     endOfGame(board);
     k.state = KeyboardState::Ended;
+    return settled(Effect::Ended);
 }
 
-bool Game::selectTopic(Board board, std::size_t topic)
+Step Game::selectTopic(Board board, std::size_t topic)
 {
     const auto topics = Topics::all();
     if (topic >= topics.size()) {
-        return false;
+        return {};
     }
     keyboards_[index(board)].topic = topic;
     if (topic == Topics::kOwnFile) {
-        return true;
+        return settled(Effect::OwnFileWanted);
     }
-    soubor_ = std::u32string(topics[topic].file);
-    return false;
+    wordListFile_ = std::u32string(topics[topic].file);
+    return settled(Effect::Done);
 }
 
-void Game::openKeyboardChoice()
+Step Game::openKeyboardChoice()
 {
     consoleVisible_ = false;
+    return settled(Effect::Done);
 }
 
-void Game::chooseKeyboard(Board board)
+Step Game::chooseKeyboard(Board board)
 {
     chosen_ = board;
+    return settled(Effect::Done);
 }
 
-void Game::applyKeyboardChoice()
+Step Game::applyKeyboardChoice()
 {
     for (Board board : {Board::Simple, Board::Extended}) {
         KeyboardStatus& k = keyboards_[index(board)];
@@ -137,46 +177,67 @@ void Game::applyKeyboardChoice()
         }
     }
     consoleVisible_ = true;
+    return settled(Effect::Done);
 }
 
-Outcome Game::tickWinPoll(Board board)
+// The timers tick between events only, so each sees the action's finished state; they go on in
+// rounds until a whole round changes nothing, as repeating timers would.
+Step Game::settled(Effect effect)
+{
+    Step step {effect, {}};
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (Timer timer : order_) {
+            changed = tick(timer, step.boxes) || changed;
+        }
+        changed = showTopicPanels() || changed;
+    }
+    return step;
+}
+
+bool Game::tick(Timer timer, std::vector<Box>& boxes)
+{
+    switch (timer) {
+    case Timer::SimpleWinPoll:
+        return winPoll(Board::Simple, boxes);
+    case Timer::SimplePenalty:
+        return penaltyTick(Board::Simple, boxes);
+    case Timer::ExtendedWinPoll:
+        return winPoll(Board::Extended, boxes);
+    case Timer::ExtendedPenalty:
+        return penaltyTick(Board::Extended, boxes);
+    }
+    return false;
+}
+
+bool Game::winPoll(Board board, std::vector<Box>& boxes)
 {
     KeyboardStatus& k = keyboards_[index(board)];
-    if (!k.winPollRunning) {
-        return Outcome::None;
+    // The cheap tests first: a 1 MB text is compared only while its game runs.
+    if (!timers_[index(board)].winPollRunning || !k.endGameEnabled || k.newGameEnabled
+        || maskedText_ != secretText_) {
+        return false;
     }
-    if (talv_ != text_ || !k.endGameEnabled || k.newGameEnabled) {
-        return Outcome::None;
-    }
+    boxes.push_back(Box::Win);
     endOfGame(board);
-    k.winPollRunning = false;
+    timers_[index(board)].winPollRunning = false;
     k.state = KeyboardState::Won;
-    return Outcome::Won;
+    return true;
 }
 
-Outcome Game::tickPenalty(Board board)
+bool Game::penaltyTick(Board board, std::vector<Box>& boxes)
 {
-    bool changed = false;
-    return penaltyStep(board, changed);
-}
-
-Outcome Game::penaltyStep(Board board, bool& changed)
-{
-    if (!keyboards_[index(board)].penaltyTimerRunning) {
-        return Outcome::None;
+    if (!timers_[index(board)].penaltyRunning) {
+        return false;
     }
-    changed = updateDisplay(cislo_) || changed;
-    if (cislo_ != kLosingMiss) {
-        return Outcome::None;
+    const bool changed = updateDisplay(missCount_);
+    if (missCount_ != kLosingMiss) {
+        return changed;
     }
     lose(board);
-    changed = true;
-    return Outcome::Lost;
-}
-
-void Game::tickTopicPanels()
-{
-    showTopicPanels();
+    boxes.push_back(Box::Loss);
+    return true;
 }
 
 bool Game::showTopicPanels()
@@ -192,73 +253,19 @@ bool Game::showTopicPanels()
     return changed;
 }
 
-TickReport Game::settle()
-{
-    TickReport report;
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (Board board : {Board::Simple, Board::Extended}) {
-            if (Outcome won = tickWinPoll(board); won != Outcome::None) {
-                report.boxes.push_back(won);
-                changed = true;
-            }
-            if (Outcome lost = penaltyStep(board, changed); lost != Outcome::None) {
-                report.boxes.push_back(lost);
-            }
-        }
-        changed = showTopicPanels() || changed;
-    }
-    return report;
-}
-
-bool Game::updateDisplay(int m)
+// Shows only the pieces and hides only the bar of the current count: the display builds up
+// because each miss count is seen by a tick before the next miss.
+bool Game::updateDisplay(int misses)
 {
     bool changed = false;
-    auto show = [&](Piece p) {
-        changed = changed || !pieces_[piece(p)];
-        pieces_[piece(p)] = true;
-    };
-    if (style_ == PenaltyStyle::Classic && m >= 1 && m <= 10) {
-        switch (m) {
-        case 1:
-            show(Piece::o1);
-            break;
-        case 2:
-            show(Piece::o2);
-            break;
-        case 3:
-            show(Piece::o3);
-            break;
-        case 4:
-            show(Piece::o4);
-            break;
-        case 5:
-            show(Piece::o5);
-            show(Piece::o52);
-            show(Piece::o523);
-            break;
-        case 6:
-            show(Piece::o6);
-            break;
-        case 7:
-            show(Piece::o7);
-            break;
-        case 8:
-            show(Piece::o8);
-            break;
-        case 9:
-            show(Piece::o9);
-            break;
-        case 10:
-            show(Piece::o10);
-            break;
-        default:
-            break;
+    if (style_ == PenaltyStyle::Classic) {
+        for (Piece p : piecesOfMiss(misses)) {
+            changed = changed || !pieces_[piece(p)];
+            pieces_[piece(p)] = true;
         }
     }
-    if (style_ == PenaltyStyle::Indicator && m >= 1 && m <= static_cast<int>(kBarCount)) {
-        const auto row = static_cast<std::size_t>(m - 1);
+    if (style_ == PenaltyStyle::Indicator && misses >= 1 && misses <= static_cast<int>(kBarCount)) {
+        const auto row = static_cast<std::size_t>(misses - 1);
         changed = changed || bars_[row];
         bars_[row] = false;
     }
@@ -268,11 +275,11 @@ bool Game::updateDisplay(int m)
 void Game::lose(Board board)
 {
     KeyboardStatus& k = keyboards_[index(board)];
-    pieces_[piece(Piece::o12)] = true;
+    pieces_[piece(Piece::LegLeft)] = true;
     std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), false);
-    k.winPollRunning = false;
-    talv_ = text_;
-    k.penaltyTimerRunning = false;
+    timers_[index(board)].winPollRunning = false;
+    maskedText_ = secretText_;
+    timers_[index(board)].penaltyRunning = false;
     endOfGame(board);
     k.state = KeyboardState::Lost;
 }
@@ -282,7 +289,7 @@ void Game::endOfGame(Board board)
     KeyboardStatus& k = keyboards_[index(board)];
     bars_.fill(false);
     k.topicPanelVisible = true;
-    k.penaltyTimerRunning = false;
+    timers_[index(board)].penaltyRunning = false;
     k.endGameEnabled = false;
     k.newGameEnabled = true;
     std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), false);

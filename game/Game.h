@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Keyboard.h"
+#include "game/Step.h"
 
 #include <array>
 #include <cstddef>
@@ -14,99 +15,113 @@ class RandomSource;
 
 enum class PenaltyStyle { Classic, Indicator };
 enum class KeyboardState { Idle, Playing, Won, Lost, Ended, Abandoned };
-enum class NewGameResult { Started, NotAllowed, FileMissing, FileUnreadable, FileEmpty };
-enum class GuessResult { Ignored, Hit, Miss };
-enum class Outcome { None, Won, Lost };
 
-// Gallows pieces in the order a new game hides them; o12 is shown by the loss.
-enum class Piece { o1, o2, o3, o4, o5, o52, o523, o6, o7, o8, o9, o10, o12 };
+// Gallows pieces in the order a new game hides them; the left leg is shown by the loss.
+enum class Piece {
+    BaseLeft,
+    BaseTop,
+    BaseRight,
+    Upright,
+    Beam,
+    Brace,
+    Rope,
+    Head,
+    Body,
+    ArmRight,
+    ArmLeft,
+    LegRight,
+    LegLeft
+};
 inline constexpr std::size_t kPieceCount = 13;
 inline constexpr std::size_t kBarCount = 11;
 inline constexpr int kLosingMiss = 11;
 
-// Everything one keyboard's controls show, and its two timers.
+// The four polling timers of the game screen, one win poll and one penalty timer per keyboard.
+enum class Timer { SimpleWinPoll, SimplePenalty, ExtendedWinPoll, ExtendedPenalty };
+inline constexpr std::size_t kTimerCount = 4;
+// The order in which due timers tick is the platform's; no outcome may depend on it.
+using TickOrder = std::array<Timer, kTimerCount>;
+inline constexpr TickOrder kDefaultTickOrder {Timer::SimpleWinPoll, Timer::SimplePenalty,
+                                              Timer::ExtendedWinPoll, Timer::ExtendedPenalty};
+
+// Everything one keyboard's controls show.
 struct KeyboardStatus {
     KeyboardState state = KeyboardState::Idle;
     bool newGameEnabled = true;
     bool endGameEnabled = false;
     std::vector<bool> keyEnabled;  // in Keyboard::keys order
     bool topicPanelVisible = true;
-    bool panelVisible = true;  // the keyboard panel itself (Frame7 / Frame4)
-    bool winPollRunning = true;
-    bool penaltyTimerRunning = true;
-    std::size_t topic = 0;  // selected option of the topic panel, Topics::all() index
+    bool panelVisible = true;  // the keyboard panel itself
+    std::size_t topic = 0;     // selected option of the topic panel, Topics::all() index
 
     bool operator==(const KeyboardStatus&) const = default;
 };
 
-// What the game screen's ticks asked for, in the order they asked.
-struct TickReport {
-    std::vector<Outcome> boxes;  // Won: show the win box; Lost: show the loss box
-};
-
 // The whole state of the game screen that does not need a toolkit: the game values, both keyboards,
 // the penalty display, the console/keyboard-choice panel and the timers that poll them.
-// A copyable value; the screen renders it and forwards clicks and ticks.
+// A copyable value; the screen renders it and forwards the player's input. Every action lets the
+// timers see its finished state before it returns, so its Step holds all that it caused.
 class Game {
 public:
-    explicit Game(PenaltyStyle style = PenaltyStyle::Indicator);
+    explicit Game(PenaltyStyle style = PenaltyStyle::Indicator, TickOrder order = kDefaultTickOrder);
 
-    // The game values.
-    const std::u32string& text() const { return text_; }
-    const std::u32string& talv() const { return talv_; }
-    const std::u32string& talv2() const { return talv2_; }
-    int cislo() const { return cislo_; }
-    const std::u32string& soubor() const { return soubor_; }
-    void setSoubor(std::u32string name) { soubor_ = std::move(name); }
+    const std::u32string& secretText() const { return secretText_; }
+    const std::u32string& maskedText() const { return maskedText_; }
+    // Equal to maskedText() between actions; a guess builds the next masked text in it.
+    const std::u32string& maskedTextCopy() const { return maskedTextCopy_; }
+    int missCount() const { return missCount_; }
+    const std::u32string& wordListFile() const { return wordListFile_; }
+    void setWordListFile(std::u32string name) { wordListFile_ = std::move(name); }
 
     PenaltyStyle style() const { return style_; }
     const KeyboardStatus& keyboard(Board board) const { return keyboards_[index(board)]; }
     bool barVisible(std::size_t row) const { return bars_[row]; }  // row 0 is miss 1
     bool pieceVisible(Piece piece) const { return pieces_[static_cast<std::size_t>(piece)]; }
-    bool consoleVisible() const { return consoleVisible_; }  // Frame6; Frame5 otherwise
-    Board chosenKeyboard() const { return chosen_; }         // Option11 / Option12
+    bool consoleVisible() const { return consoleVisible_; }  // the keyboard choice otherwise
+    Board chosenKeyboard() const { return chosen_; }
 
-    // Click of "Nová hra": draws a line from soubor() in the current directory. A file that is
-    // missing, unreadable or without lines starts no game and leaves the keyboard as it was.
-    NewGameResult newGame(Board board, RandomSource& random);
-    // The new-game steps with a line already drawn.
-    void begin(Board board, std::u32string secret);
-    GuessResult guess(Board board, std::size_t key);
-    void endGame(Board board);  // click of "Konec hry"; ignored while it is disabled
-    // Returns true when the option asks for the player's own file (the chooser is to be shown).
-    bool selectTopic(Board board, std::size_t topic);
+    // "Nová hra": draws a line from wordListFile() in the current directory. A file that is
+    // missing, unreadable or without lines starts no game and leaves everything as it was.
+    Step newGame(Board board, RandomSource& random);
+    // The new game with a line already drawn.
+    Step begin(Board board, std::u32string secret);
+    Step guess(Board board, std::size_t key);
+    Step endGame(Board board);  // "Konec hry"
+    Step selectTopic(Board board, std::size_t topic);
 
-    void openKeyboardChoice();         // console command "Keyboard"
-    void chooseKeyboard(Board board);  // selecting Option11 / Option12
-    void applyKeyboardChoice();        // "Ok"
-
-    // One tick of each timer. Each runs only if that timer is running (the topic-panel timer always).
-    Outcome tickWinPoll(Board board);
-    Outcome tickPenalty(Board board);
-    void tickTopicPanels();
-    // Ticks every running timer in a fixed order until a whole round changes nothing.
-    TickReport settle();
+    Step openKeyboardChoice();         // console command "Keyboard"
+    Step chooseKeyboard(Board board);  // one of the two options
+    Step applyKeyboardChoice();        // "Ok"
 
     bool operator==(const Game&) const = default;
 
 private:
+    struct Timers {
+        bool winPollRunning = true;
+        bool penaltyRunning = true;
+
+        bool operator==(const Timers&) const = default;
+    };
+
     static std::size_t index(Board board) { return static_cast<std::size_t>(board); }
-    void endOfGame(Board board);
-    void lose(Board board);
-    // The penalty display for miss count m; true when something changed.
-    bool updateDisplay(int m);
-    // One tick of a running penalty timer; `changed` is set when the display changed.
-    Outcome penaltyStep(Board board, bool& changed);
-    // The topic-panel timer's step; true when a panel was shown.
+    Step settled(Effect effect);
+    bool tick(Timer timer, std::vector<Box>& boxes);
+    bool winPoll(Board board, std::vector<Box>& boxes);
+    bool penaltyTick(Board board, std::vector<Box>& boxes);
     bool showTopicPanels();
+    bool updateDisplay(int misses);
+    void lose(Board board);
+    void endOfGame(Board board);
 
     PenaltyStyle style_;
-    std::u32string text_ = U"Chyba!!";
-    std::u32string talv_;
-    std::u32string talv2_;
-    int cislo_ = 0;
-    std::u32string soubor_ = U"jmena.tlv";
+    TickOrder order_;
+    std::u32string secretText_ = U"Chyba!!";
+    std::u32string maskedText_;
+    std::u32string maskedTextCopy_;
+    int missCount_ = 0;
+    std::u32string wordListFile_ = U"jmena.tlv";
     std::array<KeyboardStatus, kBoardCount> keyboards_;
+    std::array<Timers, kBoardCount> timers_;
     std::array<bool, kBarCount> bars_ {};
     std::array<bool, kPieceCount> pieces_ {};
     bool consoleVisible_ = true;

@@ -163,7 +163,7 @@ QWidget* Navigator::create(Screen screen)
         return new gamescreen::LossBox;
     case Screen::SecretText: {
         const QString text
-            = secretText_ ? *secretText_ : QString::fromStdU32String(touchGameScreen()->game().text());
+            = secretText_ ? *secretText_ : QString::fromStdU32String(touchGameScreen()->game().secretText());
         return new gamescreen::SecretTextBox(text);
     }
     }
@@ -235,7 +235,7 @@ QWidget* Navigator::createChooser()
     auto* chooser = new gamescreen::WordListChooser;
     // The chooser may outlive the game screen; its choice then waits in a new, hidden one.
     connect(chooser, &gamescreen::WordListChooser::chosen, this,
-            [this](const QString& name) { touchGameScreen()->setSoubor(name); });
+            [this](const QString& name) { touchGameScreen()->setWordListFile(name); });
     return chooser;
 }
 

@@ -13,7 +13,7 @@ struct PieceLine {
     int x1, y1, x2, y2;
 };
 
-// In game::Piece order; o6, the head, is the circle and is drawn apart.
+// In game::Piece order; the head is the circle, given by its bounding square.
 constexpr std::array<PieceLine, game::kPieceCount> kPieces {{
     {"o1", 1200, 4560, 1200, 3840},
     {"o2", 1200, 3840, 3120, 3840},
@@ -38,7 +38,7 @@ GallowsPanel::GallowsPanel(QWidget* window)
     for (std::size_t i = 0; i < kPieces.size(); ++i) {
         const PieceLine& p = kPieces[i];
         const QString name = QString::fromLatin1(p.name);
-        pieces_[i] = static_cast<game::Piece>(i) == game::Piece::o6
+        pieces_[i] = static_cast<game::Piece>(i) == game::Piece::Head
                          ? common::Shape::ellipse(frame_, name, p.x1, p.y1, p.x2, p.y2, common::Look::white)
                          : common::Shape::line(frame_, name, p.x1, p.y1, p.x2, p.y2, common::Look::white);
         pieces_[i]->hide();

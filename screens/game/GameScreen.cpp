@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 namespace gamescreen {
 
@@ -33,17 +32,16 @@ QString qt(const std::u32string& text)
     return QString::fromStdU32String(text);
 }
 
-QString failureMessage(game::NewGameResult result, const QString& file)
+QString failureMessage(game::Effect effect, const QString& file)
 {
-    switch (result) {
-    case game::NewGameResult::FileMissing:
+    switch (effect) {
+    case game::Effect::FileMissing:
         return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
-    case game::NewGameResult::FileUnreadable:
+    case game::Effect::FileUnreadable:
         return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
-    case game::NewGameResult::FileEmpty:
+    case game::Effect::FileEmpty:
         return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
-    case game::NewGameResult::Started:
-    case game::NewGameResult::NotAllowed:
+    default:
         break;
     }
     return {};
@@ -63,12 +61,6 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     // Only moves over the bare window reach this; the console needs them for "Potvrď".
     setMouseTracking(true);
 
-    // The timers of the game run once after each event that changes something, never idly.
-    settleTimer_ = new QTimer(this);
-    settleTimer_->setSingleShot(true);
-    settleTimer_->setInterval(0);
-    connect(settleTimer_, &QTimer::timeout, this, &GameScreen::settle);
-
     // Created from the bottom of the stacking order up: what is made later lies above.
     buildStorage();
     common::Footer::add(this, QStringLiteral("Label1"), common::Maker::creditLine);
@@ -87,18 +79,12 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
 
     connectKeyboard(Board::Simple);
     connectKeyboard(Board::Extended);
-    connect(choice_->options(), &QButtonGroup::idClicked, this, [this](int id) {
-        game_.chooseKeyboard(static_cast<Board>(id));
-        changed();
-    });
-    connect(choice_->ok(), &QPushButton::clicked, this, [this] {
-        game_.applyKeyboardChoice();
-        changed();
-    });
+    connect(choice_->options(), &QButtonGroup::idClicked, this,
+            [this](int id) { apply(game_.chooseKeyboard(static_cast<Board>(id))); });
+    connect(choice_->ok(), &QPushButton::clicked, this, [this] { apply(game_.applyKeyboardChoice()); });
     connect(console_, &Console::confirmed, this, &GameScreen::runCommand);
 
     render();
-    settleTimer_->start();
 }
 
 GameScreen::~GameScreen() = default;
@@ -108,9 +94,9 @@ const game::Game& GameScreen::game() const
     return game_;
 }
 
-void GameScreen::setSoubor(const QString& name)
+void GameScreen::setWordListFile(const QString& name)
 {
-    game_.setSoubor(name.toStdU32String());
+    game_.setWordListFile(name.toStdU32String());
     render();
 }
 
@@ -121,26 +107,25 @@ void GameScreen::setRandomSource(std::unique_ptr<game::RandomSource> random)
 
 void GameScreen::buildStorage()
 {
-    // The game values once lived in these labels; they stay, covered by the panels, so that
-    // every value still has its named place on the window.
-    text_ = common::Look::label(this, QStringLiteral("text"), QString(), QRect(7920, 5520, 3855, 1335),
-                                common::Look::white, false);
-    talv2_ = common::Look::label(this, QStringLiteral("talv2"), QString(), QRect(240, 3600, 3255, 495),
-                                 common::Look::white, false);
-    cislo_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255),
-                                 common::Look::white, false);
+    // Covered by the panels, these labels give every game value a named place on the window.
+    secretText_ = common::Look::label(this, QStringLiteral("text"), QString(), QRect(7920, 5520, 3855, 1335),
+                                      common::Look::white, false);
+    maskedTextCopy_ = common::Look::label(this, QStringLiteral("talv2"), QString(),
+                                          QRect(240, 3600, 3255, 495), common::Look::white, false);
+    missCount_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255),
+                                     common::Look::white, false);
 }
 
 void GameScreen::buildMaskedText()
 {
     maskedTextPanel_ = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
-    talv_ = new WrappedLabel(maskedTextPanel_);
-    talv_->setObjectName(QStringLiteral("talv"));
-    talv_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
-    common::Look::paint(talv_, common::Look::white, common::Look::black);
+    maskedText_ = new WrappedLabel(maskedTextPanel_);
+    maskedText_->setObjectName(QStringLiteral("talv"));
+    maskedText_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
+    common::Look::paint(maskedText_, common::Look::white, common::Look::black);
     QFont font = common::Look::font(QStringLiteral("Courier New"), 24, true);
     font.setStyleHint(QFont::TypeWriter);
-    talv_->setFont(font);
+    maskedText_->setFont(font);
 }
 
 void GameScreen::buildCommandList()
@@ -165,20 +150,15 @@ void GameScreen::connectKeyboard(Board board)
 {
     KeyboardPanel& panel = *keyboards_[static_cast<std::size_t>(board)];
     connect(panel.newGame(), &QPushButton::clicked, this, [this, board] { newGame(board); });
-    connect(panel.endGame(), &QPushButton::clicked, this, [this, board] {
-        game_.endGame(board);
-        changed();
-    });
+    connect(panel.endGame(), &QPushButton::clicked, this, [this, board] { apply(game_.endGame(board)); });
     for (std::size_t i = 0; i < panel.keys().size(); ++i) {
-        connect(panel.keys()[i], &QAbstractButton::clicked, this, [this, board, i] {
-            game_.guess(board, i);
-            changed();
-        });
+        connect(panel.keys()[i], &QAbstractButton::clicked, this,
+                [this, board, i] { apply(game_.guess(board, i)); });
     }
     connect(panel.topics(), &QButtonGroup::idClicked, this, [this, board](int topic) {
-        const bool chooser = game_.selectTopic(board, static_cast<std::size_t>(topic));
-        changed();
-        if (chooser)
+        const game::Step step = game_.selectTopic(board, static_cast<std::size_t>(topic));
+        apply(step);
+        if (step.effect == game::Effect::OwnFileWanted)
             emit chooserRequested();
     });
     connect(panel.menu(), &QPushButton::clicked, this, &GameScreen::menuRequested);
@@ -188,9 +168,9 @@ void GameScreen::connectKeyboard(Board board)
 
 void GameScreen::newGame(Board board)
 {
-    const game::NewGameResult result = game_.newGame(board, *random_);
-    changed();
-    if (const QString message = failureMessage(result, qt(game_.soubor())); !message.isEmpty())
+    const game::Step step = game_.newGame(board, *random_);
+    apply(step);
+    if (const QString message = failureMessage(step.effect, qt(game_.wordListFile())); !message.isEmpty())
         emit failureReported(message);
 }
 
@@ -198,14 +178,13 @@ void GameScreen::runCommand()
 {
     switch (game::Console::parse(console_->typed().toStdU32String())) {
     case game::Command::Keyboard:
-        game_.openKeyboardChoice();
-        changed();
+        apply(game_.openKeyboardChoice());
         break;
     case game::Command::Datedit:
-        emit editRequested(qt(game_.soubor()));
+        emit editRequested(qt(game_.wordListFile()));
         break;
     case game::Command::Message:
-        emit secretTextBoxRequested(text_->text());
+        emit secretTextBoxRequested(secretText_->text());
         break;
     case game::Command::DateTime:
         emit dateTimeBoxRequested();
@@ -216,20 +195,13 @@ void GameScreen::runCommand()
     }
 }
 
-void GameScreen::changed()
+void GameScreen::apply(const game::Step& step)
 {
     render();
-    settleTimer_->start();
-}
-
-void GameScreen::settle()
-{
-    const game::TickReport report = game_.settle();
-    render();
-    for (const game::Outcome box : report.boxes) {
-        if (box == game::Outcome::Won)
+    for (const game::Box box : step.boxes) {
+        if (box == game::Box::Win)
             emit winBoxRequested();
-        else if (box == game::Outcome::Lost)
+        else
             emit lossBoxRequested();
     }
 }
@@ -237,20 +209,20 @@ void GameScreen::settle()
 void GameScreen::render()
 {
     // Only what changed is converted; the working copy shares the masked text's when they are equal.
-    if (!CoreText::same(talv_->text(), game_.talv()))
-        talv_->setText(CoreText::toQString(game_.talv()));
-    if (game_.talv2() == game_.talv()) {
-        if (talv2_->text().constData() != talv_->text().constData())
-            talv2_->setText(talv_->text());
-    } else if (!CoreText::same(talv2_->text(), game_.talv2())) {
-        talv2_->setText(CoreText::toQString(game_.talv2()));
+    if (!CoreText::same(maskedText_->text(), game_.maskedText()))
+        maskedText_->setText(CoreText::toQString(game_.maskedText()));
+    if (game_.maskedTextCopy() == game_.maskedText()) {
+        if (maskedTextCopy_->text().constData() != maskedText_->text().constData())
+            maskedTextCopy_->setText(maskedText_->text());
+    } else if (!CoreText::same(maskedTextCopy_->text(), game_.maskedTextCopy())) {
+        maskedTextCopy_->setText(CoreText::toQString(game_.maskedTextCopy()));
     }
-    if (!CoreText::same(text_->text(), game_.text()))
-        text_->setText(CoreText::toQString(game_.text()));
-    cislo_->setText(QString::number(game_.cislo()));
-    const QString soubor = qt(game_.soubor());
+    if (!CoreText::same(secretText_->text(), game_.secretText()))
+        secretText_->setText(CoreText::toQString(game_.secretText()));
+    missCount_->setText(QString::number(game_.missCount()));
+    const QString wordListFile = qt(game_.wordListFile());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)
-        keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), soubor);
+        keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), wordListFile);
     console_->frame()->setVisible(game_.consoleVisible());
     choice_->frame()->setVisible(!game_.consoleVisible());
     choice_->render(game_.chosenKeyboard());

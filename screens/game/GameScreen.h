@@ -8,7 +8,6 @@
 #include <memory>
 
 class QLabel;
-class QTimer;
 
 namespace game {
 class RandomSource;
@@ -32,7 +31,7 @@ public:
     ~GameScreen() override;
 
     const game::Game& game() const;
-    void setSoubor(const QString& name);                               // the chooser's "Vybrat"/"Zpět"
+    void setWordListFile(const QString& name);                         // the chooser's "Vybrat"/"Zpět"
     void setRandomSource(std::unique_ptr<game::RandomSource> random);  // tests decide the drawn line
 
 signals:
@@ -40,7 +39,7 @@ signals:
     void creditsRequested();  // "O programu"
     void helpRequested();     // "Nápověda"
     void chooserRequested();  // topic "Vlastní"
-    void editRequested(const QString& file);  // console "Datedit", with soubor
+    void editRequested(const QString& file);  // console "Datedit", with the word-list file
     void winBoxRequested();
     void lossBoxRequested();
     void
@@ -60,18 +59,16 @@ private:
 
     void newGame(game::Board board);
     void runCommand();
-    void changed();  // render now, settle the timers right after this event
-    void settle();
+    void apply(const game::Step& step);  // renders the step's state and asks for its boxes
     void render();
 
     game::Game game_;
     std::unique_ptr<game::RandomSource> random_;
-    QTimer* settleTimer_ = nullptr;
 
-    WrappedLabel* talv_ = nullptr;
-    QLabel* talv2_ = nullptr;
-    QLabel* cislo_ = nullptr;
-    QLabel* text_ = nullptr;
+    WrappedLabel* maskedText_ = nullptr;
+    QLabel* maskedTextCopy_ = nullptr;
+    QLabel* missCount_ = nullptr;
+    QLabel* secretText_ = nullptr;
     QWidget* maskedTextPanel_ = nullptr;
     QWidget* commandList_ = nullptr;
     std::array<std::unique_ptr<KeyboardPanel>, game::kBoardCount> keyboards_;

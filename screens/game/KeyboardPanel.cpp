@@ -154,12 +154,13 @@ void KeyboardPanel::addTopics()
     topics_->button(0)->setChecked(true);
     if (simple) {
         // Almost all of it lies below the panel's edge: the file name is kept, not shown.
-        soubor_ = common::Look::label(topicPanel_, QStringLiteral("soubor"), QStringLiteral("jmena.tlv"),
-                                      QRect(6480, 960, 855, 255), common::Look::white);
+        wordListFile_
+            = common::Look::label(topicPanel_, QStringLiteral("soubor"), QStringLiteral("jmena.tlv"),
+                                  QRect(6480, 960, 855, 255), common::Look::white);
     }
 }
 
-void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& soubor)
+void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& wordListFile)
 {
     frame_->setVisible(status.panelVisible);
     topicPanel_->setVisible(status.topicPanelVisible);
@@ -169,8 +170,8 @@ void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& so
         keys_[i]->setEnabled(status.keyEnabled[i]);
     if (auto* option = topics_->button(static_cast<int>(status.topic)); option && !option->isChecked())
         option->setChecked(true);
-    if (soubor_)
-        soubor_->setText(soubor);
+    if (wordListFile_)
+        wordListFile_->setText(wordListFile);
 }
 
 }  // namespace gamescreen

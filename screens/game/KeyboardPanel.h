@@ -31,7 +31,7 @@ public:
     const std::vector<QAbstractButton*>& keys() const { return keys_; }
     QButtonGroup* topics() const { return topics_; }  // ids are game::Topics indices
 
-    void render(const game::KeyboardStatus& status, const QString& soubor);
+    void render(const game::KeyboardStatus& status, const QString& wordListFile);
 
 private:
     void addSimpleKeys();
@@ -42,7 +42,7 @@ private:
     game::Board board_;
     QWidget* frame_ = nullptr;
     QWidget* topicPanel_ = nullptr;
-    QLabel* soubor_ = nullptr;  // only on the simple keyboard's topic panel
+    QLabel* wordListFile_ = nullptr;  // only on the simple keyboard's topic panel
     QPushButton* newGame_ = nullptr;
     QPushButton* endGame_ = nullptr;
     QPushButton* menu_ = nullptr;

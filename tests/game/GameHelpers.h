@@ -25,21 +25,13 @@ inline std::size_t key(game::Board board, char32_t caption)
     return keys.size();
 }
 
-inline void guessAll(game::Game& g, game::Board board, std::u32string_view captions)
+// Clicks the keys one by one and gathers the boxes that the clicks asked for.
+inline std::vector<game::Box> guessAll(game::Game& g, game::Board board, std::u32string_view captions)
 {
+    std::vector<game::Box> boxes;
     for (char32_t c : captions) {
-        g.guess(board, key(board, c));
-    }
-}
-
-// Clicks the keys one by one, letting the timers settle after each click as the screen does.
-inline std::vector<game::Outcome> playAll(game::Game& g, game::Board board, std::u32string_view captions)
-{
-    std::vector<game::Outcome> boxes;
-    for (char32_t c : captions) {
-        g.guess(board, key(board, c));
-        for (game::Outcome o : g.settle().boxes) {
-            boxes.push_back(o);
+        for (game::Box box : g.guess(board, key(board, c)).boxes) {
+            boxes.push_back(box);
         }
     }
     return boxes;

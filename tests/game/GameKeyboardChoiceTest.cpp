@@ -5,46 +5,40 @@
 #include <gtest/gtest.h>
 
 using game::Board;
+using game::Effect;
 using game::Game;
 using game::KeyboardState;
 using game::PenaltyStyle;
+using game::Step;
 
 TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
 {
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
     test::guessAll(g, Board::Extended, U"EXY");
-    g.settle();
-    g.openKeyboardChoice();
+    EXPECT_EQ(g.openKeyboardChoice(), (Step {Effect::Done, {}}));
     EXPECT_FALSE(g.consoleVisible());
     const Game before = g;
 
     g.chooseKeyboard(Board::Extended);
-    g.applyKeyboardChoice();
+    EXPECT_EQ(g.applyKeyboardChoice(), (Step {Effect::Done, {}}));
     EXPECT_TRUE(g.consoleVisible());
     for (Board b : {Board::Simple, Board::Extended}) {
         const auto& k = g.keyboard(b);
-        const auto& was = before.keyboard(b);
         EXPECT_TRUE(k.newGameEnabled);
         EXPECT_FALSE(k.endGameEnabled);
         EXPECT_EQ(k.keyEnabled, std::vector<bool>(k.keyEnabled.size(), false));
         EXPECT_EQ(k.panelVisible, b == Board::Extended);
-        EXPECT_EQ(k.winPollRunning, was.winPollRunning);
-        EXPECT_EQ(k.penaltyTimerRunning, was.penaltyTimerRunning);
-        EXPECT_EQ(k.topicPanelVisible, was.topicPanelVisible);
+        EXPECT_TRUE(k.topicPanelVisible);  // the topic-panel timer brings the hidden one back
     }
     EXPECT_EQ(g.keyboard(Board::Extended).state, KeyboardState::Abandoned);
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Idle);
-    EXPECT_EQ(g.talv(), U"E--");
-    EXPECT_EQ(g.cislo(), 2);
+    EXPECT_EQ(g.maskedText(), U"E--");
+    EXPECT_EQ(g.missCount(), 2);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_EQ(g.barVisible(row), before.barVisible(row));
     }
-    EXPECT_TRUE(g.pieceVisible(game::Piece::o2));
-
-    // The topic panel comes back on the next tick; nothing else follows from the cut-off game.
-    EXPECT_TRUE(g.settle().boxes.empty());
-    EXPECT_TRUE(g.keyboard(Board::Extended).topicPanelVisible);
+    EXPECT_TRUE(g.pieceVisible(game::Piece::BaseTop));
     EXPECT_EQ(g.keyboard(Board::Extended).state, KeyboardState::Abandoned);
 }
 
@@ -58,12 +52,10 @@ TEST(GameKeyboardChoice, TopicPanelReturnsOnlyOnTheShownIdleKeyboard)
     g.applyKeyboardChoice();
     EXPECT_TRUE(g.keyboard(Board::Simple).panelVisible);
     EXPECT_FALSE(g.keyboard(Board::Extended).panelVisible);
-    g.tickTopicPanels();
     EXPECT_TRUE(g.keyboard(Board::Simple).topicPanelVisible);
     EXPECT_FALSE(g.keyboard(Board::Extended).topicPanelVisible);  // its keyboard panel is hidden
 
     g.begin(Board::Simple, U"Jan");
-    g.tickTopicPanels();
     EXPECT_FALSE(g.keyboard(Board::Simple).topicPanelVisible);  // never shown while a game runs
 }
 

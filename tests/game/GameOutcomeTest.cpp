@@ -5,22 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <vector>
 
 using game::Board;
+using game::Box;
+using game::Effect;
 using game::Game;
 using game::KeyboardState;
-using game::Outcome;
 using game::PenaltyStyle;
 using game::Piece;
 
 namespace {
 
-using Boxes = std::vector<Outcome>;
+using Boxes = std::vector<Box>;
 
-// Keys of the simple keyboard that miss on a text of digits.
+// Keys of the simple keyboard that miss on a text without letters; no key uncovers "#".
 constexpr std::u32string_view kMisses = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
 std::set<Piece> visiblePieces(const Game& g)
@@ -45,17 +45,6 @@ std::set<int> visibleBars(const Game& g)
     return shown;
 }
 
-std::set<int> barsExcept(std::set<int> hidden)
-{
-    std::set<int> shown;
-    for (int row = 1; row <= 11; ++row) {
-        if (!hidden.count(row)) {
-            shown.insert(row);
-        }
-    }
-    return shown;
-}
-
 void expectIdleButtons(const Game& g, Board board)
 {
     const auto& k = g.keyboard(board);
@@ -64,43 +53,46 @@ void expectIdleButtons(const Game& g, Board board)
     EXPECT_TRUE(std::none_of(k.keyEnabled.begin(), k.keyEnabled.end(), [](bool on) { return on; }));
 }
 
+bool has(const Boxes& boxes, Box box)
+{
+    return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+}
+
 }  // namespace
 
-// The display after one penalty tick at miss count m, with no earlier tick.
-TEST(GameOutcome, PenaltyDisplayForEachMissCount)
+TEST(GameOutcome, PenaltyDisplayBuildsUpMissByMiss)
 {
-    struct Case {
-        int m;
-        std::set<Piece> pieces;  // classic style
-        std::set<int> bars;      // indicator style
+    // The pieces that miss 1 to 10 add, in the classic style.
+    const std::vector<std::vector<Piece>> added = {
+        {Piece::BaseLeft},
+        {Piece::BaseTop},
+        {Piece::BaseRight},
+        {Piece::Upright},
+        {Piece::Beam, Piece::Brace, Piece::Rope},
+        {Piece::Head},
+        {Piece::Body},
+        {Piece::ArmRight},
+        {Piece::ArmLeft},
+        {Piece::LegRight},
     };
-    const Case cases[] = {
-        {0, {}, barsExcept({})},
-        {1, {Piece::o1}, barsExcept({1})},
-        {2, {Piece::o2}, barsExcept({2})},
-        {3, {Piece::o3}, barsExcept({3})},
-        {4, {Piece::o4}, barsExcept({4})},
-        {5, {Piece::o5, Piece::o52, Piece::o523}, barsExcept({5})},
-        {6, {Piece::o6}, barsExcept({6})},
-        {7, {Piece::o7}, barsExcept({7})},
-        {8, {Piece::o8}, barsExcept({8})},
-        {9, {Piece::o9}, barsExcept({9})},
-        {10, {Piece::o10}, barsExcept({10})},
-        {12, {}, barsExcept({})},
-        {13, {}, barsExcept({})},
-    };
-    for (const Case& c : cases) {
-        for (PenaltyStyle style : {PenaltyStyle::Classic, PenaltyStyle::Indicator}) {
-            Game g(style);
-            test::quiet(g, Board::Extended);
-            g.begin(Board::Simple, U"1");
-            test::guessAll(g, Board::Simple, kMisses.substr(0, static_cast<std::size_t>(c.m)));
-            ASSERT_EQ(g.cislo(), c.m);
-            EXPECT_EQ(g.tickPenalty(Board::Simple), Outcome::None) << c.m;
-            EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? c.pieces : std::set<Piece> {})
-                << c.m;
-            EXPECT_EQ(visibleBars(g), style == PenaltyStyle::Indicator ? c.bars : barsExcept({})) << c.m;
-            EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing) << c.m;
+    for (PenaltyStyle style : {PenaltyStyle::Classic, PenaltyStyle::Indicator}) {
+        Game g(style);
+        test::quiet(g, Board::Extended);
+        g.begin(Board::Simple, U"#1");
+        std::set<Piece> pieces;
+        std::set<int> bars = visibleBars(g);
+        ASSERT_EQ(bars.size(), game::kBarCount);
+        for (int m = 1; m <= 10; ++m) {
+            const game::Step step = g.guess(Board::Simple, test::key(Board::Simple, kMisses[m - 1]));
+            EXPECT_EQ(step, (game::Step {Effect::Miss, {}})) << m;
+            pieces.insert(added[m - 1].begin(), added[m - 1].end());
+            bars.erase(m);
+            EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? pieces : std::set<Piece> {}) << m;
+            EXPECT_EQ(visibleBars(g).size(), style == PenaltyStyle::Indicator ? bars.size() : 11u) << m;
+            EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing) << m;
+        }
+        if (style == PenaltyStyle::Indicator) {
+            EXPECT_EQ(visibleBars(g), std::set<int> {11});  // only the bright red bar is left
         }
     }
 }
@@ -112,30 +104,37 @@ TEST(GameOutcome, EleventhMissLoses)
             Game g(style);
             test::quiet(g, test::other(board));
             g.begin(board, U"Eva 7");
-            const auto keys = game::Keyboard::keys(board);
             int misses = 0;
-            for (std::size_t k = 0; misses < 11; ++k) {
-                if (g.guess(board, k) == game::GuessResult::Miss) {
-                    ++misses;
-                }
-                const Boxes boxes = g.settle().boxes;
-                EXPECT_EQ(boxes, misses == 11 ? Boxes {Outcome::Lost} : Boxes {}) << misses;
-                ASSERT_LT(k, keys.size());
+            for (std::size_t key = 0; misses < 11; ++key) {
+                ASSERT_LT(key, game::Keyboard::keys(board).size());
+                const game::Step step = g.guess(board, key);
+                misses += step.effect == Effect::Miss ? 1 : 0;
+                EXPECT_EQ(step.boxes, misses == 11 ? Boxes {Box::Loss} : Boxes {}) << misses;
             }
             const auto& k = g.keyboard(board);
             EXPECT_EQ(k.state, KeyboardState::Lost);
             expectIdleButtons(g, board);
-            EXPECT_FALSE(k.winPollRunning);
-            EXPECT_FALSE(k.penaltyTimerRunning);
             EXPECT_TRUE(k.topicPanelVisible);
-            EXPECT_EQ(g.talv(), U"Eva 7");
-            EXPECT_EQ(g.cislo(), 11);
+            EXPECT_EQ(g.maskedText(), U"Eva 7");
+            EXPECT_EQ(g.maskedTextCopy(), U"E-a 7");  // the loss uncovers only the masked text
+            EXPECT_EQ(g.missCount(), 11);
             EXPECT_TRUE(visibleBars(g).empty());
             EXPECT_EQ(visiblePieces(g).size(), style == PenaltyStyle::Classic ? 13u : 1u);
-            EXPECT_TRUE(g.pieceVisible(Piece::o12));
-            EXPECT_TRUE(g.settle().boxes.empty());  // talv equals text, but the win poll is stopped
+            EXPECT_TRUE(g.pieceVisible(Piece::LegLeft));
         }
     }
+}
+
+// Both penalty timers run from the screen's load; each keyboard's stops at its own first loss or end.
+TEST(GameOutcome, TheOtherKeyboardLosesAlongUntilItsFirstGameEnded)
+{
+    Game g;
+    g.begin(Board::Simple, U"#1");
+    EXPECT_EQ(test::guessAll(g, Board::Simple, kMisses.substr(0, 11)), (Boxes {Box::Loss, Box::Loss}));
+    expectIdleButtons(g, Board::Extended);
+
+    g.begin(Board::Simple, U"#2");
+    EXPECT_EQ(test::guessAll(g, Board::Simple, kMisses.substr(0, 11)), Boxes {Box::Loss});
 }
 
 TEST(GameOutcome, UncoveringTheLastLetterWins)
@@ -143,19 +142,15 @@ TEST(GameOutcome, UncoveringTheLastLetterWins)
     Game g(PenaltyStyle::Classic);
     test::quiet(g, Board::Extended);
     g.begin(Board::Simple, U"Úryvky");
-    EXPECT_TRUE(test::playAll(g, Board::Simple, U"ABCUYRV").empty());  // three misses
-    test::guessAll(g, Board::Simple, U"K");
-    EXPECT_EQ(g.talv(), U"Úryvky");
-    EXPECT_TRUE(g.keyboard(Board::Simple).winPollRunning);  // the guess detects nothing itself
-    EXPECT_EQ(g.settle().boxes, Boxes {Outcome::Won});
+    EXPECT_TRUE(test::guessAll(g, Board::Simple, U"ABCUYRV").empty());  // three misses
+    EXPECT_EQ(g.guess(Board::Simple, test::key(Board::Simple, U'K')), (game::Step {Effect::Hit, {Box::Win}}));
+    EXPECT_EQ(g.maskedText(), U"Úryvky");
     const auto& k = g.keyboard(Board::Simple);
     EXPECT_EQ(k.state, KeyboardState::Won);
     expectIdleButtons(g, Board::Simple);
-    EXPECT_FALSE(k.winPollRunning);
-    EXPECT_FALSE(k.penaltyTimerRunning);
-    EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::o1, Piece::o2, Piece::o3}));
+    EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop, Piece::BaseRight}));
     EXPECT_TRUE(visibleBars(g).empty());
-    EXPECT_EQ(g.cislo(), 3);
+    EXPECT_EQ(g.missCount(), 3);
 }
 
 TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
@@ -163,9 +158,8 @@ TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
     Game g;
     test::quiet(g, Board::Extended);
     g.begin(Board::Simple, U"Öl");
-    test::guessAll(g, Board::Simple, U"L");
-    EXPECT_TRUE(g.settle().boxes.empty());
-    EXPECT_EQ(g.talv(), U"-l");
+    EXPECT_TRUE(test::guessAll(g, Board::Simple, U"LO").empty());
+    EXPECT_EQ(g.maskedText(), U"-l");
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);
 }
 
@@ -173,82 +167,54 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
 {
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
-    g.endGame(Board::Simple);  // disabled on the idle keyboard: nothing happens
+    EXPECT_EQ(g.endGame(Board::Simple), game::Step {});  // disabled on the idle keyboard
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Idle);
-    test::playAll(g, Board::Extended, U"EXY");
-    g.endGame(Board::Extended);
+    test::guessAll(g, Board::Extended, U"EXY");
+    EXPECT_EQ(g.endGame(Board::Extended), (game::Step {Effect::Ended, {}}));
     const auto& k = g.keyboard(Board::Extended);
     EXPECT_EQ(k.state, KeyboardState::Ended);
     expectIdleButtons(g, Board::Extended);
-    EXPECT_TRUE(k.winPollRunning);
-    EXPECT_FALSE(k.penaltyTimerRunning);
     EXPECT_TRUE(k.topicPanelVisible);
-    EXPECT_EQ(g.talv(), U"E--");
-    EXPECT_EQ(g.cislo(), 2);
-    EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::o1, Piece::o2}));
+    EXPECT_EQ(g.maskedText(), U"E--");
+    EXPECT_EQ(g.missCount(), 2);
+    EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop}));
     EXPECT_TRUE(visibleBars(g).empty());
-    EXPECT_TRUE(g.settle().boxes.empty());
 
     g.begin(Board::Extended, U"Ivo");
     EXPECT_TRUE(visiblePieces(g).empty());
     EXPECT_EQ(visibleBars(g).size(), 11u);
-    EXPECT_EQ(g.cislo(), 0);
+    EXPECT_EQ(g.missCount(), 0);
 }
 
 // The other keyboard's penalty timer still runs from the screen's load and reads the same miss
 // counter. Whatever order the timers tick in, the game ends lost with the secret text on show.
 TEST(GameOutcome, BothKeyboardsAtOnceLoseInEveryOrderOfTicks)
 {
-    const std::function<Outcome(Game&)> timers[] = {
-        [](Game& g) { return g.tickWinPoll(Board::Simple); },
-        [](Game& g) { return g.tickPenalty(Board::Simple); },
-        [](Game& g) { return g.tickWinPoll(Board::Extended); },
-        [](Game& g) { return g.tickPenalty(Board::Extended); },
-    };
-    for (PenaltyStyle style : {PenaltyStyle::Classic, PenaltyStyle::Indicator}) {
+    game::TickOrder order = game::kDefaultTickOrder;
+    std::sort(order.begin(), order.end());
+    int orders = 0;
+    bool winThenClosed = false;
+    do {
         for (Board board : {Board::Simple, Board::Extended}) {
-            Game g(style);
+            Game g(PenaltyStyle::Classic, order);
             g.begin(board, U"Eva 7");
-            test::guessAll(g, board, U"BCDFGHJ");
-            g.settle();
-            test::guessAll(g, board, U"KLMN");  // the eleventh miss, no tick yet
-            ASSERT_EQ(g.cislo(), 11);
+            ASSERT_TRUE(test::guessAll(g, board, U"BCDFGHJKLM").empty());
+            const Boxes boxes = g.guess(board, test::key(board, U'N')).boxes;  // the eleventh miss
+            ASSERT_EQ(g.missCount(), 11);
+            EXPECT_TRUE(has(boxes, Box::Loss));
+            EXPECT_EQ(g.maskedText(), U"Eva 7");
+            EXPECT_TRUE(g.pieceVisible(Piece::LegLeft));
+            for (Board b : {Board::Simple, Board::Extended}) {
+                expectIdleButtons(g, b);
+            }
+            winThenClosed = winThenClosed || has(boxes, Box::Win);
 
-            int orders = 0;
-            const std::function<void(const Game&, Boxes)> explore = [&](const Game& state, Boxes boxes) {
-                bool moved = false;
-                for (const auto& tick : timers) {
-                    Game next = state;
-                    const Outcome outcome = tick(next);
-                    if (next == state) {
-                        continue;  // this timer is stopped or has nothing to do here
-                    }
-                    moved = true;
-                    Boxes more = boxes;
-                    if (outcome != Outcome::None) {
-                        more.push_back(outcome);
-                    }
-                    explore(next, more);
-                }
-                if (moved) {
-                    return;
-                }
-                ++orders;
-                EXPECT_NE(std::find(boxes.begin(), boxes.end(), Outcome::Lost), boxes.end());
-                EXPECT_EQ(state.talv(), U"Eva 7");
-                for (Board b : {Board::Simple, Board::Extended}) {
-                    expectIdleButtons(state, b);
-                    EXPECT_FALSE(state.keyboard(b).winPollRunning);
-                    EXPECT_FALSE(state.keyboard(b).penaltyTimerRunning);
-                }
-            };
-            explore(g, {});
-            EXPECT_GT(orders, 2);
-
-            Game settled = g;
-            const Boxes boxes = settled.settle().boxes;
-            EXPECT_NE(std::find(boxes.begin(), boxes.end(), Outcome::Lost), boxes.end());
-            EXPECT_EQ(settled.talv(), U"Eva 7");
+            // Both penalty timers have stopped: the next lost game asks for one loss box only.
+            g.begin(board, U"#1");
+            EXPECT_EQ(test::guessAll(g, board, U"BCDFGHJKLMN"), Boxes {Box::Loss});
+            ++orders;
         }
-    }
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(orders, 48);
+    EXPECT_TRUE(winThenClosed);  // some order lets the win poll see the other keyboard's loss first
 }

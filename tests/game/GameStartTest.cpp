@@ -7,22 +7,23 @@
 #include <gtest/gtest.h>
 
 using game::Board;
+using game::Effect;
 using game::Game;
 using game::KeyboardState;
-using game::NewGameResult;
 using game::PenaltyStyle;
 using game::Piece;
+using game::Step;
 
 TEST(GameStart, LoadedScreenState)
 {
     const Game g(PenaltyStyle::Classic);
     EXPECT_EQ(g.style(), PenaltyStyle::Classic);
     EXPECT_EQ(Game().style(), PenaltyStyle::Indicator);
-    EXPECT_EQ(g.text(), U"Chyba!!");
-    EXPECT_EQ(g.talv(), U"");
-    EXPECT_EQ(g.talv2(), U"");
-    EXPECT_EQ(g.cislo(), 0);
-    EXPECT_EQ(g.soubor(), U"jmena.tlv");
+    EXPECT_EQ(g.secretText(), U"Chyba!!");
+    EXPECT_EQ(g.maskedText(), U"");
+    EXPECT_EQ(g.maskedTextCopy(), U"");
+    EXPECT_EQ(g.missCount(), 0);
+    EXPECT_EQ(g.wordListFile(), U"jmena.tlv");
     EXPECT_TRUE(g.consoleVisible());
     EXPECT_EQ(g.chosenKeyboard(), Board::Simple);
     for (Board board : {Board::Simple, Board::Extended}) {
@@ -33,8 +34,6 @@ TEST(GameStart, LoadedScreenState)
         EXPECT_EQ(k.keyEnabled, std::vector<bool>(game::Keyboard::keys(board).size(), false));
         EXPECT_TRUE(k.topicPanelVisible);
         EXPECT_TRUE(k.panelVisible);
-        EXPECT_TRUE(k.winPollRunning);
-        EXPECT_TRUE(k.penaltyTimerRunning);
         EXPECT_EQ(k.topic, 0u);
     }
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
@@ -52,25 +51,22 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
     Game lost = g;
     lost.begin(Board::Extended, U"ab");
     test::guessAll(lost, Board::Extended, U"CDFGHIJKLMN");
-    lost.settle();
     ASSERT_EQ(lost.keyboard(Board::Extended).state, KeyboardState::Lost);
-    ASSERT_TRUE(lost.pieceVisible(Piece::o12));
+    ASSERT_TRUE(lost.pieceVisible(Piece::LegLeft));
 
     const auto simpleBefore = lost.keyboard(Board::Simple);
-    lost.begin(Board::Extended, U"Města ČR, 2000!");
+    EXPECT_EQ(lost.begin(Board::Extended, U"Města ČR, 2000!"), (Step {Effect::Started, {}}));
     const auto& k = lost.keyboard(Board::Extended);
     EXPECT_EQ(k.state, KeyboardState::Playing);
     EXPECT_FALSE(k.newGameEnabled);
     EXPECT_TRUE(k.endGameEnabled);
     EXPECT_FALSE(k.topicPanelVisible);
-    EXPECT_TRUE(k.winPollRunning);
-    EXPECT_TRUE(k.penaltyTimerRunning);
     EXPECT_EQ(k.keyEnabled, std::vector<bool>(42, true));
     EXPECT_EQ(lost.keyboard(Board::Simple), simpleBefore);
-    EXPECT_EQ(lost.text(), U"Města ČR, 2000!");
-    EXPECT_EQ(lost.talv(), U"----- --, 2000!");
-    EXPECT_EQ(lost.talv2(), lost.talv());
-    EXPECT_EQ(lost.cislo(), 0);
+    EXPECT_EQ(lost.secretText(), U"Města ČR, 2000!");
+    EXPECT_EQ(lost.maskedText(), U"----- --, 2000!");
+    EXPECT_EQ(lost.maskedTextCopy(), lost.maskedText());
+    EXPECT_EQ(lost.missCount(), 0);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_TRUE(lost.barVisible(row));
     }
@@ -86,18 +82,19 @@ TEST(GameStart, NewGameDrawsFromTheCurrentFile)
     dir.write("Vtipy.tlv", "Vtip\r\n");
     Game g;
     game::FixedRandom middle(0.5);
-    EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::Started);  // "jmena.tlv" finds "Jmena.tlv"
-    EXPECT_EQ(g.text(), U"Eva");
-    EXPECT_EQ(g.talv(), U"---");
-    EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::NotAllowed);
+    // "jmena.tlv" finds "Jmena.tlv".
+    EXPECT_EQ(g.newGame(Board::Simple, middle), (Step {Effect::Started, {}}));
+    EXPECT_EQ(g.secretText(), U"Eva");
+    EXPECT_EQ(g.maskedText(), U"---");
+    EXPECT_EQ(g.newGame(Board::Simple, middle), Step {});
 
     // A topic chosen on the other panel decides the next game's file.
-    EXPECT_FALSE(g.selectTopic(Board::Extended, 2));
-    EXPECT_EQ(g.soubor(), U"Vtipy.tlv");
-    EXPECT_EQ(g.text(), U"Eva");
+    EXPECT_EQ(g.selectTopic(Board::Extended, 2), (Step {Effect::Done, {}}));
+    EXPECT_EQ(g.wordListFile(), U"Vtipy.tlv");
+    EXPECT_EQ(g.secretText(), U"Eva");
     g.endGame(Board::Simple);
-    EXPECT_EQ(g.newGame(Board::Simple, middle), NewGameResult::Started);
-    EXPECT_EQ(g.text(), U"Vtip");
+    EXPECT_EQ(g.newGame(Board::Simple, middle).effect, Effect::Started);
+    EXPECT_EQ(g.secretText(), U"Vtip");
 }
 
 TEST(GameStart, FileWithoutAPuzzleStartsNothing)
@@ -105,17 +102,17 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing)
     test::CurrentTempDir dir;
     dir.write("prazdny.tlv", "");
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
-    const std::pair<std::u32string, NewGameResult> cases[] = {
-        {U"chybi.tlv", NewGameResult::FileMissing},
-        {U"prazdny.tlv", NewGameResult::FileEmpty},
-        {U"slozka.tlv", NewGameResult::FileUnreadable},
+    const std::pair<std::u32string, Effect> cases[] = {
+        {U"chybi.tlv", Effect::FileMissing},
+        {U"prazdny.tlv", Effect::FileEmpty},
+        {U"slozka.tlv", Effect::FileUnreadable},
     };
-    for (const auto& [file, result] : cases) {
+    for (const auto& [file, effect] : cases) {
         Game g(PenaltyStyle::Classic);
-        g.setSoubor(file);
+        g.setWordListFile(file);
         const Game before = g;
         game::FixedRandom random(0.0);
-        EXPECT_EQ(g.newGame(Board::Extended, random), result);
+        EXPECT_EQ(g.newGame(Board::Extended, random), (Step {effect, {}}));
         EXPECT_TRUE(g == before) << std::string(file.begin(), file.end());
     }
 }
@@ -126,25 +123,23 @@ TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
     dir.write("jmena.tlv", "Jan\r\n\r\n");
     Game g;
     game::FixedRandom last(0.99);
-    ASSERT_EQ(g.newGame(Board::Simple, last), NewGameResult::Started);
-    EXPECT_EQ(g.text(), U"");
-    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);
-    EXPECT_EQ(g.settle().boxes, std::vector<game::Outcome> {game::Outcome::Won});
+    EXPECT_EQ(g.newGame(Board::Simple, last), (Step {Effect::Started, {game::Box::Win}}));
+    EXPECT_EQ(g.secretText(), U"");
     EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Won);
 }
 
 TEST(GameStart, TopicOptions)
 {
     Game g;
-    EXPECT_TRUE(g.selectTopic(Board::Simple, game::Topics::kOwnFile));
-    EXPECT_EQ(g.soubor(), U"jmena.tlv");
+    EXPECT_EQ(g.selectTopic(Board::Simple, game::Topics::kOwnFile).effect, Effect::OwnFileWanted);
+    EXPECT_EQ(g.wordListFile(), U"jmena.tlv");
     EXPECT_EQ(g.keyboard(Board::Simple).topic, game::Topics::kOwnFile);
-    EXPECT_FALSE(g.selectTopic(Board::Simple, 8));
-    EXPECT_EQ(g.soubor(), U"Fauna.tlv");
+    EXPECT_EQ(g.selectTopic(Board::Simple, 8).effect, Effect::Done);
+    EXPECT_EQ(g.wordListFile(), U"Fauna.tlv");
     EXPECT_EQ(g.keyboard(Board::Simple).topic, 8u);
     EXPECT_EQ(g.keyboard(Board::Extended).topic, 0u);
-    EXPECT_FALSE(g.selectTopic(Board::Simple, 10));
-    EXPECT_EQ(g.soubor(), U"Fauna.tlv");
-    g.setSoubor(U"Vlastni.tlv");
-    EXPECT_EQ(g.soubor(), U"Vlastni.tlv");
+    EXPECT_EQ(g.selectTopic(Board::Simple, 10).effect, Effect::Ignored);
+    EXPECT_EQ(g.wordListFile(), U"Fauna.tlv");
+    g.setWordListFile(U"Vlastni.tlv");
+    EXPECT_EQ(g.wordListFile(), U"Vlastni.tlv");
 }

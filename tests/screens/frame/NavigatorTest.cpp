@@ -47,7 +47,7 @@ TEST_F(NavigatorTest, MenuLosesTheGameAndDoHryShowsAFreshOne)
 {
     navigator_->show(Screen::Game);
     QPointer<QWidget> first = navigator_->window(Screen::Game);
-    navigator_->touchGameScreen()->setSoubor(QStringLiteral("Vtipy.tlv"));
+    navigator_->touchGameScreen()->setWordListFile(QStringLiteral("Vtipy.tlv"));
     pressGameMenu();
     EXPECT_EQ(navigator_->window(Screen::Game), nullptr);
     EXPECT_TRUE(first.isNull());
@@ -61,15 +61,15 @@ TEST_F(NavigatorTest, MenuLosesTheGameAndDoHryShowsAFreshOne)
     press(menu, Qt::Key_Return);  // "Do hry"
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->isVisible());
-    EXPECT_EQ(game()->game().soubor(), U"jmena.tlv");
+    EXPECT_EQ(game()->game().wordListFile(), U"jmena.tlv");
 
     // An open game screen is only brought to the front, its game untouched.
-    game()->setSoubor(QStringLiteral("Hry.tlv"));
+    game()->setWordListFile(QStringLiteral("Hry.tlv"));
     QWidget* second = game();
     navigator_->show(Screen::Menu);
     press(menu, Qt::Key_Return);
     EXPECT_EQ(game(), second);
-    EXPECT_EQ(game()->game().soubor(), U"Hry.tlv");
+    EXPECT_EQ(game()->game().wordListFile(), U"Hry.tlv");
 }
 
 TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
@@ -97,12 +97,12 @@ TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
     EXPECT_EQ(navigator_->window(Screen::Chooser), nullptr);
     ASSERT_NE(game(), nullptr);
     EXPECT_FALSE(game()->isVisible());
-    EXPECT_EQ(game()->game().soubor(), U"Moje.tlv");
+    EXPECT_EQ(game()->game().wordListFile(), U"Moje.tlv");
     QWidget* hidden = game();
     press(navigator_->window(Screen::Menu), Qt::Key_Return);  // "Do hry"
     EXPECT_EQ(game(), hidden);
     EXPECT_TRUE(game()->isVisible());
-    EXPECT_EQ(game()->game().soubor(), U"Moje.tlv");
+    EXPECT_EQ(game()->game().wordListFile(), U"Moje.tlv");
 }
 
 TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
@@ -124,14 +124,14 @@ TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
 
     QTest::mouseClick(child<QPushButton>(Screen::Game, "Command15"), Qt::LeftButton);  // "Nová hra"
     flush();
-    EXPECT_EQ(game()->game().talv(), U"----");
+    EXPECT_EQ(game()->game().maskedText(), U"----");
     // "A", "H", "O", "J" of the extended keyboard.
     for (const char* key : {"Command41", "Command34", "Command27", "Command32"}) {
         EXPECT_EQ(navigator_->window(Screen::Win), nullptr);
         QTest::mouseClick(child<QPushButton>(Screen::Game, key), Qt::LeftButton);
         flush();
     }
-    EXPECT_EQ(game()->game().talv(), U"Ahoj");
+    EXPECT_EQ(game()->game().maskedText(), U"Ahoj");
     ASSERT_NE(navigator_->window(Screen::Win), nullptr);
     EXPECT_TRUE(navigator_->window(Screen::Win)->isVisible());
     EXPECT_EQ(game()->game().keyboard(game::Board::Extended).state, game::KeyboardState::Won);
@@ -177,7 +177,7 @@ TEST_F(NavigatorTest, LossBoxPushesTheWinBoxAside)
 TEST_F(NavigatorTest, FailedHelpShowsItsMessageAndTheGameGoesOn)
 {
     navigator_->show(Screen::Game);
-    const std::u32string soubor = game()->game().soubor();
+    const std::u32string soubor = game()->game().wordListFile();
     launches_->failure = QStringLiteral("not found");
     QTest::mouseClick(child<QPushButton>(Screen::Game, "Command12"), Qt::LeftButton);  // "Nápověda"
     ASSERT_EQ(launches_->started.size(), 1u);
@@ -187,14 +187,14 @@ TEST_F(NavigatorTest, FailedHelpShowsItsMessageAndTheGameGoesOn)
     acceptNotices();
     ASSERT_NE(game(), nullptr);
     EXPECT_TRUE(game()->isVisible());
-    EXPECT_EQ(game()->game().soubor(), soubor);
+    EXPECT_EQ(game()->game().wordListFile(), soubor);
 }
 
 TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
 {
     const QString name = QStringLiteral("a b;c'$(x).tlv");
     navigator_->show(Screen::Game);
-    game()->setSoubor(name);
+    game()->setWordListFile(name);
     typeCommand(QStringLiteral("Datedit"));
     ASSERT_EQ(launches_->started.size(), 1u);
     const frame::Launcher::Command& started = launches_->started[0];
@@ -270,11 +270,11 @@ TEST_F(NavigatorTest, GameScreenRequestsOpenTheirBoxes)
     // The box opens with the secret text of the game screen.
     bool shown = false;
     for (QLabel* label : secret->findChildren<QLabel*>())
-        shown = shown || label->text() == QString::fromStdU32String(game()->game().text());
+        shown = shown || label->text() == QString::fromStdU32String(game()->game().secretText());
     EXPECT_TRUE(shown);
 
     // A word list that cannot be played is told in the system's message box.
-    game()->setSoubor(QStringLiteral("chybi.tlv"));
+    game()->setWordListFile(QStringLiteral("chybi.tlv"));
     QTest::mouseClick(child<QPushButton>(Screen::Game, "Command15"), Qt::LeftButton);  // "Nová hra"
     flush();
     const QStringList failures = notices();

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(Commands, PotvrdRunsWhatTheTypedTextNamesAndKeepsTheText)
 {
     auto& screen = open();
-    screen.setSoubor("Jmena.tlv");
+    screen.setWordListFile("Jmena.tlv");
     QSignalSpy edits(&screen, &gamescreen::GameScreen::editRequested);
     QSignalSpy secrets(&screen, &gamescreen::GameScreen::secretTextBoxRequested);
     QSignalSpy clocks(&screen, &gamescreen::GameScreen::dateTimeBoxRequested);

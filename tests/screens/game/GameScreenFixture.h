@@ -55,7 +55,7 @@ protected:
         return *screen_;
     }
 
-    // Runs the event loop until the screen's zero-delay settling has run; it must not need more.
+    // Lets queued events run; the screen itself must leave no timer armed.
     void settle()
     {
         for (int round = 0; round < 50 && anyTimerActive(); ++round)

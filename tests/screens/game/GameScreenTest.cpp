@@ -316,7 +316,7 @@ TEST_F(GameScreenTest, ATopicChosenOnEitherPanelIsTheFileOfTheNextGame)
     EXPECT_TRUE(checked("Option13"));  // the extended keyboard's panel keeps its own choice
     click("Command15");
     EXPECT_EQ(textOf("text"), "Vtip");
-    EXPECT_EQ(screen.game().soubor(), U"Vtipy.tlv");
+    EXPECT_EQ(screen.game().wordListFile(), U"Vtipy.tlv");
 }
 
 TEST_F(GameScreenTest, OwnFileAsksForTheChooserAndTheChoiceIsPlayedNext)
@@ -328,7 +328,7 @@ TEST_F(GameScreenTest, OwnFileAsksForTheChooserAndTheChoiceIsPlayedNext)
     EXPECT_EQ(chooser.count(), 1);
     EXPECT_EQ(textOf("soubor"), "jmena.tlv");
 
-    screen.setSoubor("moje.tlv");
+    screen.setWordListFile("moje.tlv");
     EXPECT_EQ(textOf("soubor"), "moje.tlv");
     click("Command15");
     EXPECT_EQ(textOf("text"), "Vlastní hádanka");
@@ -377,12 +377,13 @@ TEST_F(GameScreenTest, NothingTicksWhileThePlayerDoesNothing)
 {
     writeList("jmena.tlv", {"Les"});
     auto& screen = open();
-    // Every event settles in one zero-delay pass; afterwards no timer of the screen is armed.
-    for (const char* name : {"Command15", "Command41", "Command14"}) {
-        QTest::mouseClick(child(name), Qt::LeftButton);
-        EXPECT_TRUE(anyTimerActive()) << name;
-        settle();
-    }
+    // Each click shows all that it caused at once, without arming a timer for later.
+    QTest::mouseClick(child("Command15"), Qt::LeftButton);
+    EXPECT_TRUE(enabled("Command14"));
+    EXPECT_FALSE(shown("Frame8"));
+    QTest::mouseClick(child("Command14"), Qt::LeftButton);
+    EXPECT_TRUE(enabled("Command15"));
+    EXPECT_TRUE(shown("Frame8"));
     for (QTimer* timer : screen.findChildren<QTimer*>())
         EXPECT_FALSE(timer->isActive());
 }
