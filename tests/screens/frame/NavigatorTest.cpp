@@ -226,7 +226,7 @@ TEST_F(NavigatorTest, DateditOpensTheFileANewGameReadsWhateverTheCaseOfItsName)
     list.write("Jan\r\n");
     list.close();
     navigator_->show(Screen::Game);
-    ASSERT_EQ(game()->game().soubor(), U"jmena.tlv");
+    ASSERT_EQ(game()->game().wordListFile(), U"jmena.tlv");
     typeCommand(QStringLiteral("Datedit"));
     ASSERT_EQ(launches_->started.size(), 1u);
     EXPECT_EQ(launches_->started[0], frame::Launcher::edit(QDir::toNativeSeparators(filePath("Jmena.tlv"))));
