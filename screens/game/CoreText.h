@@ -14,6 +14,16 @@ class CoreText {
 public:
     static bool same(QStringView shown, std::u32string_view text);
     static QString toQString(std::u32string_view text);
+
+    // Gives the label the core's text if it differs from what it shows. The old text is let go
+    // before the new one is made, so a huge text is never held twice.
+    template <typename Label> static void show(Label& label, std::u32string_view text)
+    {
+        if (same(label.text(), text))
+            return;
+        label.setText(QString());
+        label.setText(toQString(text));
+    }
 };
 
 }  // namespace gamescreen

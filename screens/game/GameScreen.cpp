@@ -209,16 +209,17 @@ void GameScreen::apply(const game::Step& step)
 void GameScreen::render()
 {
     // Only what changed is converted; the working copy shares the masked text's when they are equal.
-    if (!CoreText::same(maskedText_->text(), game_.maskedText()))
-        maskedText_->setText(CoreText::toQString(game_.maskedText()));
+    if (!CoreText::same(maskedText_->text(), game_.maskedText())) {
+        maskedTextCopy_->setText(QString());  // it may share the old masked text
+        CoreText::show(*maskedText_, game_.maskedText());
+    }
     if (game_.maskedTextCopy() == game_.maskedText()) {
         if (maskedTextCopy_->text().constData() != maskedText_->text().constData())
             maskedTextCopy_->setText(maskedText_->text());
-    } else if (!CoreText::same(maskedTextCopy_->text(), game_.maskedTextCopy())) {
-        maskedTextCopy_->setText(CoreText::toQString(game_.maskedTextCopy()));
+    } else {
+        CoreText::show(*maskedTextCopy_, game_.maskedTextCopy());
     }
-    if (!CoreText::same(secretText_->text(), game_.secretText()))
-        secretText_->setText(CoreText::toQString(game_.secretText()));
+    CoreText::show(*secretText_, game_.secretText());
     missCount_->setText(QString::number(game_.missCount()));
     const QString wordListFile = qt(game_.wordListFile());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)
