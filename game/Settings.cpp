@@ -1,11 +1,11 @@
 #include "game/Settings.h"
 
 #include "game/Cp1250.h"
+#include "game/FieldScanner.h"
 #include "game/FileLookup.h"
 #include "game/TextFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace game {
@@ -14,45 +14,30 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isBlank(char32_t c)
-{
-    return c == U' ' || c == U'\t';
-}
-bool isLineEnd(char32_t c)
-{
-    return c == U'\r' || c == U'\n';
-}
+constexpr std::size_t kBlockSize = 64 * 1024;
 
-// Consumes one line end at `i` (CR LF, a lone CR or a lone LF).
-std::size_t skipLineEnd(std::u32string_view text, std::size_t i)
-{
-    if (i < text.size() && text[i] == U'\r') {
-        ++i;
-        if (i < text.size() && text[i] == U'\n') {
-            ++i;
-        }
-    } else if (i < text.size() && text[i] == U'\n') {
-        ++i;
-    }
-    return i;
-}
-
-// Reads the settings file's bytes; nothing when it cannot be read.
-std::optional<std::string> readAll(const fs::path& path)
+// Reads the file's first fields a block at a time; nothing when it cannot be opened as a file.
+std::optional<std::vector<std::string>> readFields(const fs::path& path, std::size_t count, std::size_t keep)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(fs::status(path, ec))) {
+    if (!fs::is_regular_file(fs::status(path, ec)))
         return std::nullopt;
-    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in)
         return std::nullopt;
+    std::string block(kBlockSize, '\0');
+    FieldScanner<char> scanner([&]() -> std::string_view {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        return std::string_view(block.data(), static_cast<std::size_t>(in.gcount()));
+    });
+    std::vector<std::string> fields;
+    while (fields.size() < count) {
+        auto field = scanner.next(keep);
+        if (!field)
+            break;
+        fields.push_back(std::move(*field));
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
+    return fields;
 }
 
 }  // namespace
@@ -63,7 +48,7 @@ PenaltyStyle Settings::style() const
                                                                       : PenaltyStyle::Indicator;
 }
 
-std::u32string SettingsSwitch::screenMode(std::u32string_view value)
+std::u32string_view SettingsSwitch::screenMode(std::u32string_view value)
 {
     if (value == U"FullScreen") {
         return U"Window";
@@ -71,10 +56,10 @@ std::u32string SettingsSwitch::screenMode(std::u32string_view value)
     if (value == U"Window") {
         return U"FullScreen";
     }
-    return std::u32string(value);
+    return value;
 }
 
-std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value)
+std::u32string_view SettingsSwitch::penaltyStyle(std::u32string_view value)
 {
     if (value == U"Klasická") {
         return U"Ukazatel";
@@ -82,63 +67,55 @@ std::u32string SettingsSwitch::penaltyStyle(std::u32string_view value)
     if (value == U"Ukazatel") {
         return U"Klasická";
     }
-    return std::u32string(value);
+    return value;
 }
 
 void SettingsSwitch::onRow(Settings& settings, SettingsRow row)
 {
+    // A value that stays is the very text it was, neither compared nor copied: it may be a huge
+    // one from a hand-made file.
+    const auto replace = [](std::u32string& value, std::u32string_view switched) {
+        if (switched.data() != value.data())
+            value = switched;
+    };
     if (row == SettingsRow::ScreenMode) {
-        settings.screenMode = screenMode(settings.screenMode);
+        replace(settings.screenMode, screenMode(settings.screenMode));
     } else if (row == SettingsRow::PenaltyStyle) {
-        settings.penaltyStyle = penaltyStyle(settings.penaltyStyle);
+        replace(settings.penaltyStyle, penaltyStyle(settings.penaltyStyle));
     }
 }
 
 std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::size_t count)
 {
+    bool given = false;
+    FieldScanner<char32_t> scanner([&]() {
+        const std::u32string_view block = given ? std::u32string_view() : text;
+        given = true;
+        return block;
+    });
     std::vector<std::u32string> result;
-    std::size_t i = 0;
     while (result.size() < count) {
-        while (i < text.size() && isBlank(text[i])) {
-            ++i;
-        }
-        if (i >= text.size()) {
-            break;  // the end of the text before a field: no further field
-        }
-        if (text[i] == U'"') {
-            const std::size_t close = text.find(U'"', i + 1);
-            const std::size_t stop = close == std::u32string_view::npos ? text.size() : close;
-            result.emplace_back(text.substr(i + 1, stop - i - 1));
-            i = stop == text.size() ? stop : stop + 1;
-            while (i < text.size() && text[i] != U',' && !isLineEnd(text[i])) {
-                ++i;
-            }
-        } else {
-            std::size_t stop = i;
-            while (stop < text.size() && text[stop] != U',' && !isLineEnd(text[stop])) {
-                ++stop;
-            }
-            result.emplace_back(text.substr(i, stop - i));
-            i = stop;
-        }
-        if (i < text.size()) {
-            i = text[i] == U',' ? i + 1 : skipLineEnd(text, i);
-        }
+        auto field = scanner.next();
+        if (!field)
+            break;
+        result.push_back(std::move(*field));
     }
     return result;
 }
 
-Settings SettingsFile::read(const fs::path& directory)
+Settings SettingsFile::read(const fs::path& directory, std::size_t longest)
 {
     Settings settings;
-    const auto bytes = readAll(FileLookup::resolve(directory, kName));
-    if (!bytes) {
+    // One character more than kept tells a cut value from one that just fits.
+    const auto values = readFields(FileLookup::resolve(directory, kName), 3,
+                                   longest == std::string::npos ? longest : longest + 1);
+    if (!values)
         return settings;
-    }
-    const std::vector<std::u32string> values = fields(Cp1250::decode(*bytes), 3);
     std::u32string* targets[] = {&settings.screenMode, &settings.music, &settings.penaltyStyle};
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        *targets[i] = values[i];
+    for (std::size_t i = 0; i < values->size(); ++i) {
+        const std::string& value = (*values)[i];
+        settings.cut = settings.cut || value.size() > longest;
+        *targets[i] = Cp1250::decode(std::string_view(value).substr(0, longest));
     }
     return settings;
 }

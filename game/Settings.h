@@ -15,6 +15,8 @@ struct Settings {
     std::u32string screenMode = U"FullScreen";
     std::u32string music = U"Vypnutá";
     std::u32string penaltyStyle = U"Klasická";
+    // A value was longer than the reader keeps, so saving these values would lose its end.
+    bool cut = false;
 
     bool windowMode() const { return screenMode == U"Window"; }
     PenaltyStyle style() const;  // "Klasická" or "klasická": classic; anything else: indicator
@@ -27,8 +29,9 @@ enum class SettingsRow { ScreenMode = 1, Music, PenaltyStyle, Save, Back };
 // row's two stays as it is.
 class SettingsSwitch {
 public:
-    static std::u32string screenMode(std::u32string_view value);
-    static std::u32string penaltyStyle(std::u32string_view value);
+    // The other value of the row, or `value` itself.
+    static std::u32string_view screenMode(std::u32string_view value);
+    static std::u32string_view penaltyStyle(std::u32string_view value);
     // Left or Right on a row of the settings screen: only the screen mode and the penalty style
     // switch.
     static void onRow(Settings& settings, SettingsRow row);
@@ -38,15 +41,21 @@ class SettingsFile {
 public:
     static constexpr std::u32string_view kName = U"Talvenka.ini";
 
-    // Delimited fields, as sequential text input reads them: blanks before a field are skipped,
-    // a quoted field runs to the next quote (the rest up to the comma or line end is passed over),
-    // any other field runs to the first comma or line end, an empty line is one empty field.
-    // At most `count` fields; fewer when the text ends first.
+    // Up to `count` fields of the text, by FieldScanner's rules; fewer when the text ends first.
     static std::vector<std::u32string> fields(std::u32string_view text, std::size_t count);
 
-    // Reads the file in the directory (name found without regard to case). A field that cannot
-    // be read (missing file, too few fields) keeps its design value.
-    static Settings read(const std::filesystem::path& directory);
+    // Enough characters of a value to compare it with every value the game tests for: one more
+    // than the longest, so a cut value never equals one of them.
+    static constexpr std::size_t kComparedLength = 16;
+
+    // The most of one value that is kept: far beyond any real setting, small enough that a huge
+    // hand-made file never fills the memory.
+    static constexpr std::size_t kLongestValue = std::size_t {1} << 22;
+
+    // Reads the file in the directory (name found without regard to case), only as far as its
+    // three fields reach, each cut after `longest` characters. A field that cannot be read
+    // (missing file, too few fields) keeps its design value.
+    static Settings read(const std::filesystem::path& directory, std::size_t longest = kLongestValue);
     // Writes the three values, one a line, whole or not at all. Returns why it failed, in Czech
     // and naming the file; empty on success.
     static std::string write(const std::filesystem::path& directory, const Settings& settings);

@@ -36,9 +36,9 @@ const QString kHelpFailure
 const QString kPortalFailure
     = QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.");
 
-game::Settings readSettings()
+game::Settings readSettings(std::size_t longest = game::SettingsFile::kLongestValue)
 {
-    return game::SettingsFile::read(std::filesystem::current_path());
+    return game::SettingsFile::read(std::filesystem::current_path(), longest);
 }
 
 QString shownName(const std::filesystem::path& path)
@@ -172,7 +172,7 @@ QWidget* Navigator::create(Screen screen)
 
 QWidget* Navigator::createGameScreen()
 {
-    auto* game = new gamescreen::GameScreen(readSettings().style());
+    auto* game = new gamescreen::GameScreen(readSettings(game::SettingsFile::kComparedLength).style());
     makeFullScreen(game, false);
     connect(game, &gamescreen::GameScreen::menuRequested, this, [this] {
         show(Screen::Menu);
@@ -199,7 +199,7 @@ QWidget* Navigator::createMenu()
 {
     // The screen mode is read once a run, when the menu is made: a mode saved later waits for
     // the next run.
-    auto* menu = new MainMenu(readSettings().windowMode());
+    auto* menu = new MainMenu(readSettings(game::SettingsFile::kComparedLength).windowMode());
     makeFullScreen(menu, true);
     connect(menu, &MainMenu::playRequested, this, [this] { show(Screen::Game); });
     connect(menu, &MainMenu::settingsRequested, this, [this] { show(Screen::Settings); });
@@ -248,6 +248,15 @@ void Navigator::showSecretText(const QString& text)
 
 void Navigator::saveSettings(const game::Settings& values)
 {
+    if (values.cut) {
+        Notice::show(
+            QStringLiteral("Nastavení se nepodařilo uložit.\nSoubor „%1“ má hodnotu delší než %2 znaků, "
+                           "která by se uložením ztratila.")
+                .arg(shownName(
+                    game::FileLookup::resolve(std::filesystem::current_path(), game::SettingsFile::kName)))
+                .arg(game::SettingsFile::kLongestValue));
+        return;
+    }
     const std::string reason = game::SettingsFile::write(std::filesystem::current_path(), values);
     // A failed save loses nothing: the values stay on the screen for another try.
     if (!reason.empty())

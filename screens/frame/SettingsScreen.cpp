@@ -12,9 +12,13 @@
 
 namespace frame {
 
-SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
+namespace {
+constexpr std::size_t kShownLength = 200;  // far more than a value label's width holds
+}
+
+SettingsScreen::SettingsScreen(game::Settings settings, QWidget* parent)
     : QWidget(parent)
-    , values_(settings)
+    , values_(std::move(settings))
 {
     Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form3"));
@@ -44,14 +48,17 @@ SettingsScreen::SettingsScreen(const game::Settings& settings, QWidget* parent)
                                        common::Look::black, false);
 
     common::Footer::add(this, QStringLiteral("Label4"), QLatin1Char(' ') + common::Maker::creditLine);
+    showValues();
     render();
 }
 
 void SettingsScreen::keyPressEvent(QKeyEvent* event)
 {
     const game::MenuKey key = MenuKeys::fromQt(event->key());
-    if (key == game::MenuKey::Left || key == game::MenuKey::Right)
+    if (key == game::MenuKey::Left || key == game::MenuKey::Right) {
         game::SettingsSwitch::onRow(values_, static_cast<game::SettingsRow>(cursor_.row()));
+        showValues();
+    }
     // Enter on "Hudba" would only show this screen, which is shown already.
     const auto entered = cursor_.pressOn<game::SettingsRow>(key);
     render();
@@ -61,11 +68,20 @@ void SettingsScreen::keyPressEvent(QKeyEvent* event)
         emit backRequested();
 }
 
+void SettingsScreen::showValues()
+{
+    // A label holds no more of a value than its width can show: a huge value from a hand-made
+    // file is laid out once, small, and keys never lay it out again.
+    const auto shown = [](const std::u32string& value) {
+        return QString::fromStdU32String(value.substr(0, kShownLength));
+    };
+    valueLabels_[0]->setText(shown(values_.screenMode));
+    valueLabels_[1]->setText(shown(values_.music));
+    valueLabels_[2]->setText(shown(values_.penaltyStyle));
+}
+
 void SettingsScreen::render()
 {
-    valueLabels_[0]->setText(QString::fromStdU32String(values_.screenMode));
-    valueLabels_[1]->setText(QString::fromStdU32String(values_.music));
-    valueLabels_[2]->setText(QString::fromStdU32String(values_.penaltyStyle));
 
     const int selected = cursor_.row();
     for (int row = 1; row <= game::MenuCursor::kRows; ++row) {

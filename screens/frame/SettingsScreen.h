@@ -16,7 +16,7 @@ namespace frame {
 class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsScreen(const game::Settings& settings, QWidget* parent = nullptr);
+    explicit SettingsScreen(game::Settings settings, QWidget* parent = nullptr);
 
     const game::Settings& values() const { return values_; }
     int row() const { return cursor_.row(); }
@@ -29,7 +29,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void render();
+    void showValues();
+    void render();  // the selected row
 
     game::MenuCursor cursor_;
     game::Settings values_;

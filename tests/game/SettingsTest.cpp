@@ -144,6 +144,21 @@ TEST(SettingsFile, FieldsThatCannotBeReadKeepTheirDesignValues)
     EXPECT_EQ(SettingsFile::read(dir.path()).screenMode, U"FullScreen");
 }
 
+TEST(SettingsFile, AValueLongerThanKeptIsCutAndMarked)
+{
+    test::TempDir dir;
+    dir.write("Talvenka.ini", "Window\r\nVypnut\xE1\r\n\"Klasick\xE1\"\r\n");
+    const Settings fits = SettingsFile::read(dir.path(), 8);
+    EXPECT_FALSE(fits.cut);
+    EXPECT_EQ(fits.penaltyStyle, U"Klasická");
+
+    dir.write("Talvenka.ini", "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n");
+    const Settings cut = SettingsFile::read(dir.path(), 8);
+    EXPECT_TRUE(cut.cut);
+    EXPECT_EQ(cut.screenMode, U"FullScre");
+    EXPECT_EQ(cut.penaltyStyle, U"Klasická");  // the next field is read whole after a cut one
+}
+
 TEST(SettingsFile, WritesThreeLinesInWindows1250)
 {
     test::TempDir dir;

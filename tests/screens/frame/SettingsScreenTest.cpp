@@ -179,6 +179,24 @@ TEST_F(SettingsScreenTest, UnwritableFileIsReportedAndTheValuesStay)
     EXPECT_EQ(screen->row(), 4);
 }
 
+TEST_F(SettingsScreenTest, AHugeValueIsShownInPartAndNeverSavedInPart)
+{
+    QByteArray bytes(static_cast<qsizetype>(game::SettingsFile::kLongestValue) + 1, 'W');
+    bytes += "\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
+    writeSettings(bytes);
+    frame::SettingsScreen* screen = openSettings();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_LT(value("b1").size(), 1000);
+    EXPECT_TRUE(value("b1").startsWith(QStringLiteral("WWW")));
+    goToRow(screen, 4);
+    press(screen, Qt::Key_Return);
+    const QStringList shown = notices();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("by se uložením ztratila"))) << shown[0].toStdString();
+    acceptNotices();
+    EXPECT_EQ(settingsBytes(), bytes);
+}
+
 TEST_F(SettingsScreenTest, MissingFileOpensWithTheDesignValues)
 {
     frame::SettingsScreen* screen = openSettings();
