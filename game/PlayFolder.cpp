@@ -42,6 +42,10 @@ std::error_code copyIn(const fs::path& from, const fs::path& to)
     partial += ".seeding";
     std::error_code ec;
     fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
+    if (!ec) {
+        // Shared data may be installed read-only; the player's copy is his to change.
+        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+    }
     if (!ec && !fs::exists(fs::symlink_status(to, ec))) {
         fs::rename(partial, to, ec);
     }

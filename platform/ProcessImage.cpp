@@ -20,7 +20,9 @@ std::string ProcessImage::replace(const std::filesystem::path& program, const st
     }
     const auto& native = program.native();
 #ifdef _WIN32
-    const wchar_t* arguments[] = {native.c_str(), nullptr};
+    // The runtime joins the arguments into one command line without quoting them.
+    const std::wstring quoted = L"\"" + native + L"\"";
+    const wchar_t* arguments[] = {quoted.c_str(), nullptr};
     _wexecv(native.c_str(), arguments);
 #else
     char* const arguments[] = {const_cast<char*>(native.c_str()), nullptr};

@@ -52,7 +52,8 @@ TEST(PlayFolder, SeedsWhatIsMissingAndKeepsWhatThePlayerHas)
     fs::create_directories(dir.path() / "shared" / "subfolder");
     dir.write("shared/Jmena.tlv", "shipped names\r\n");
     dir.write("shared/Fauna.tlv", "shipped animals\r\n");
-    dir.write("shared/Talvenka.ini", "shipped settings\r\n");
+    const auto sharedSettings = dir.write("shared/Talvenka.ini", "shipped settings\r\n");
+    fs::permissions(sharedSettings, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     dir.write("shared/Zvířata.tlv", "shipped\r\n");
     const fs::path play = dir.path() / u8"Hráč" / "talvenka";
 
@@ -61,6 +62,8 @@ TEST(PlayFolder, SeedsWhatIsMissingAndKeepsWhatThePlayerHas)
     EXPECT_EQ(sorted(first.seeded),
               (std::vector<fs::path> {"Fauna.tlv", "Jmena.tlv", "Talvenka.ini", fs::path(u8"Zvířata.tlv")}));
     EXPECT_EQ(test::TempDir::read(play / u8"Zvířata.tlv"), "shipped\r\n");
+    const auto copied = fs::status(play / "Talvenka.ini").permissions();
+    EXPECT_NE(copied & fs::perms::owner_write, fs::perms::none) << "the player could not save his settings";
     EXPECT_FALSE(fs::exists(play / "subfolder"));
 
     // The player changed his settings, renamed the names in another case and removed the animals.
