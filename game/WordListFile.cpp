@@ -21,7 +21,7 @@ namespace {
 class FileBlocks final : public ByteBlocks {
 public:
     FileBlocks(const fs::path& path, std::size_t blockSize)
-        : buffer_(std::make_unique<char[]>(blockSize))
+        : buffer_(std::make_unique_for_overwrite<char[]>(blockSize))
         , blockSize_(blockSize)
     {
         // Unbuffered: each block is one read from the system, with no copy through the stream's buffer.
