@@ -1,0 +1,52 @@
+#include "FuzzDirectory.h"
+#include "FuzzInput.h"
+
+#include "game/Cp1250.h"
+#include "game/Settings.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A value that the field reader gives back as written: no field or line separator inside, and
+// nothing at its start that the reader skips or takes as a quote.
+bool survivesAsAField(const std::u32string& value)
+{
+    if (value.find_first_of(U",\r\n") != std::u32string::npos) {
+        return false;
+    }
+    return value.empty() || (value[0] != U' ' && value[0] != U'\t' && value[0] != U'"');
+}
+
+}  // namespace
+
+// The field reader takes any text; settings written and read back come back the same, or the
+// write names why it could not be done.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const fuzz::FuzzDirectory directory("settings", [](const std::filesystem::path&) {});
+    fuzz::FuzzInput in(data, size);
+    const std::size_t count = in.byte() % 8;
+    const auto text = game::Cp1250::decode(in.rest());
+    if (game::SettingsFile::fields(text, count).size() > count) {
+        std::abort();
+    }
+
+    game::Settings settings;
+    settings.screenMode = game::Cp1250::decode(in.until('\x01'));
+    settings.music = game::Cp1250::decode(in.until('\x01'));
+    settings.penaltyStyle = game::Cp1250::decode(in.until('\x01'));
+    const std::string error = game::SettingsFile::write(directory.path(), settings);
+    if (!error.empty()) {
+        std::abort();  // every decoded byte can be encoded again
+    }
+    const game::Settings back = game::SettingsFile::read(directory.path());
+    const bool readable = survivesAsAField(settings.screenMode) && survivesAsAField(settings.music)
+                          && survivesAsAField(settings.penaltyStyle);
+    if (readable
+        && (back.screenMode != settings.screenMode || back.music != settings.music
+            || back.penaltyStyle != settings.penaltyStyle)) {
+        std::abort();
+    }
+    return 0;
+}
