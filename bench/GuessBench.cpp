@@ -34,4 +34,36 @@ void BM_LetterGuessAllHits(benchmark::State& state)
 }
 BENCHMARK(BM_LetterGuessAllHits)->Arg(1024)->Arg(1024 * 1024)->Unit(benchmark::kMicrosecond);
 
+// The floor under that guess: one plain pass that uncovers what the key matches, the four
+// characters compared directly.
+void BM_PlainUncoverLoop(benchmark::State& state)
+{
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::u32string_view matches = game::Keyboard::keys(game::Board::Simple)[0].matches;
+    if (matches.size() != 4) {
+        state.SkipWithError("the key no longer matches four characters");
+        return;
+    }
+    std::u32string secret;
+    for (std::size_t i = 0; i < length; ++i) {
+        secret.push_back(matches[i % matches.size()]);
+    }
+    const char32_t m0 = matches[0], m1 = matches[1], m2 = matches[2], m3 = matches[3];
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::u32string masked(length, U'-');
+        state.ResumeTiming();
+        for (std::size_t i = 0; i < length; ++i) {
+            const char32_t c = secret[i];
+            if (c == m0 || c == m1 || c == m2 || c == m3) {
+                masked[i] = c;
+            }
+        }
+        benchmark::DoNotOptimize(masked.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations())
+                            * static_cast<std::int64_t>(length));
+}
+BENCHMARK(BM_PlainUncoverLoop)->Arg(1024)->Arg(1024 * 1024)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
