@@ -24,6 +24,8 @@ std::string cause(std::error_code error)
 #endif
     if (error == std::errc::no_space_on_device)
         return "na disku není dost místa";
+    if (error == std::errc::file_too_large)
+        return "soubor by byl větší, než systém dovolí";
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return "přístup byl odepřen";
     if (error == std::errc::is_a_directory)

@@ -8,7 +8,10 @@
 
 #include <cstdlib>
 #ifndef _WIN32
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 #include <fstream>
 #include <optional>
@@ -120,6 +123,25 @@ TEST(TextFile, ANewFileNeverOpensAnExistingNameNorFollowsALink)
     EXPECT_EQ(game::Platform::writeNewFile(dir.path() / "odkaz", "x", std::nullopt), std::errc::file_exists);
     EXPECT_EQ(game::Platform::writeNewFile(other, "x", std::nullopt), std::errc::file_exists);
     EXPECT_EQ(test::TempDir::read(other), "player's own\r\n");
+}
+
+TEST(TextFile, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNothingBeside)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
+    // A size limit makes the write fail after a few bytes, as a full disk does.
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string result = TextFile::save(file, kLines);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(result, failure(file, "soubor by byl větší, než systém dovolí"));
+    EXPECT_EQ(test::TempDir::read(file), "old\r\n");
+    EXPECT_EQ(entries(dir.path()), 1u);
 }
 
 TEST(TextFile, AFolderWithoutWriteRightsSaysAccessDeniedAndKeepsNothing)
