@@ -43,21 +43,24 @@ void PanelLook::systemColours(QWidget* widget)
     widget->setPalette(p);
 }
 
-QWidget* PanelLook::plain(QWidget* parent, const QString& name, const QRect& twips)
+void PanelLook::setUp(QWidget* panel, const QString& name, const QRect& twips)
 {
-    auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     panel->setGeometry(place(twips));
     apply(panel);
+}
+
+QWidget* PanelLook::plain(QWidget* parent, const QString& name, const QRect& twips)
+{
+    auto* panel = new QWidget(parent);
+    setUp(panel, name, twips);
     return panel;
 }
 
 QGroupBox* PanelLook::group(QWidget* parent, const QString& name, const QString& caption, const QRect& twips)
 {
     auto* panel = new FramePanel(caption, parent);
-    panel->setObjectName(name);
-    panel->setGeometry(place(twips));
-    apply(panel);
+    setUp(panel, name, twips);
     return panel;
 }
 

@@ -18,6 +18,8 @@ public:
     static void apply(QWidget* widget);
     // The application's own button colours, set explicitly so that no panel's palette reaches them.
     static void systemColours(QWidget* widget);
+    // Names, places and colours a panel that is built as its own widget class.
+    static void setUp(QWidget* panel, const QString& name, const QRect& twips);
     static QWidget* plain(QWidget* parent, const QString& name, const QRect& twips);
     static QGroupBox* group(QWidget* parent, const QString& name, const QString& caption, const QRect& twips);
     static QRadioButton* option(QWidget* parent, const QString& name, const QString& caption,

@@ -1,22 +1,19 @@
 #include "screens/game/Console.h"
 
+#include "screens/common/ClickLabel.h"
 #include "screens/common/Look.h"
 #include "screens/common/PanelLook.h"
 
 #include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 namespace gamescreen {
 
-Console::Console(QWidget* window)
-    : QObject(window)
+Console::Console(QWidget* parent)
+    : common::FramePanel(QStringLiteral("Vložte povel:"), parent)
 {
-    frame_ = common::PanelLook::group(window, QStringLiteral("Frame6"), QStringLiteral("Vložte povel:"),
-                                      QRect(7920, 7680, 3855, 615));
-    line_ = new QLineEdit(frame_);
+    common::PanelLook::setUp(this, QStringLiteral("Frame6"), QRect(7920, 7680, 3855, 615));
+    line_ = new QLineEdit(this);
     line_->setObjectName(QStringLiteral("Text1"));
     line_->setGeometry(common::Look::rect(120, 240, 2775, 285));
     line_->setFrame(false);
@@ -25,10 +22,14 @@ Console::Console(QWidget* window)
     line_->setMouseTracking(true);
     line_->installEventFilter(this);
 
-    confirm_ = common::Look::label(frame_, QStringLiteral("Label6"), QStringLiteral("Potvrď"),
-                                   QRect(3120, 240, 615, 255), common::Look::white);
-    confirm_->setMouseTracking(true);
-    confirm_->installEventFilter(this);
+    auto* confirm = new common::ClickLabel(this, QStringLiteral("Label6"), QStringLiteral("Potvrď"));
+    confirm->setGeometry(common::Look::rect(3120, 240, 615, 255));
+    confirm->setFont(common::Look::dialogFont());
+    common::Look::paintText(confirm, common::Look::white);
+    confirm->setMouseTracking(true);
+    confirm->installEventFilter(this);
+    connect(confirm, &common::ClickLabel::clicked, this, &Console::confirmed);
+    confirm_ = confirm;
 }
 
 QString Console::typed() const
@@ -52,13 +53,8 @@ bool Console::eventFilter(QObject* watched, QEvent* event)
             setConfirmBold(true);
         else if (watched == line_)
             setConfirmBold(false);
-    } else if (watched == confirm_ && event->type() == QEvent::MouseButtonRelease) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        // A click is a press and a release on the label; letting go elsewhere runs nothing.
-        if (mouse->button() == Qt::LeftButton && confirm_->rect().contains(mouse->position().toPoint()))
-            emit confirmed();
     }
-    return QObject::eventFilter(watched, event);
+    return common::FramePanel::eventFilter(watched, event);
 }
 
 }  // namespace gamescreen

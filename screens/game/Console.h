@@ -1,25 +1,19 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "screens/common/FramePanel.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QWidget;
 
 namespace gamescreen {
 
 // The console panel (Frame6): the command line Text1 and the label "Potvrď" that runs it.
 // What a command means is game::Console's business; this only gathers the text and the click.
-class Console : public QObject {
+class Console : public common::FramePanel {
     Q_OBJECT
 public:
-    explicit Console(QWidget* window);
+    explicit Console(QWidget* parent);
 
-    QGroupBox* frame() const { return frame_; }
-    QLineEdit* line() const { return line_; }
-    QLabel* confirm() const { return confirm_; }
     QString typed() const;
 
     // "Potvrď" is bold while the mouse was last over it, regular once it was over the command
@@ -33,7 +27,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QGroupBox* frame_ = nullptr;
     QLineEdit* line_ = nullptr;
     QLabel* confirm_ = nullptr;
 };

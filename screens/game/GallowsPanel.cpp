@@ -32,15 +32,16 @@ constexpr std::array<PieceLine, game::kPieceCount> kPieces {{
 
 }  // namespace
 
-GallowsPanel::GallowsPanel(QWidget* window)
+GallowsPanel::GallowsPanel(QWidget* parent)
+    : QWidget(parent)
 {
-    frame_ = common::PanelLook::plain(window, QStringLiteral("Frame3"), QRect(7920, 120, 3855, 4935));
+    common::PanelLook::setUp(this, QStringLiteral("Frame3"), QRect(7920, 120, 3855, 4935));
     for (std::size_t i = 0; i < kPieces.size(); ++i) {
         const PieceLine& p = kPieces[i];
         const QString name = QString::fromLatin1(p.name);
         pieces_[i] = static_cast<game::Piece>(i) == game::Piece::Head
-                         ? common::Shape::ellipse(frame_, name, p.x1, p.y1, p.x2, p.y2, common::Look::white)
-                         : common::Shape::line(frame_, name, p.x1, p.y1, p.x2, p.y2, common::Look::white);
+                         ? common::Shape::ellipse(this, name, p.x1, p.y1, p.x2, p.y2, common::Look::white)
+                         : common::Shape::line(this, name, p.x1, p.y1, p.x2, p.y2, common::Look::white);
         pieces_[i]->hide();
     }
 }

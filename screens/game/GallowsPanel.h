@@ -2,9 +2,9 @@
 
 #include "game/Game.h"
 
-#include <array>
+#include <QWidget>
 
-class QWidget;
+#include <array>
 
 namespace common {
 class Shape;
@@ -13,15 +13,14 @@ class Shape;
 namespace gamescreen {
 
 // The classic penalty display (Frame3): a gallows of thirteen white pieces that the misses build.
-class GallowsPanel {
+class GallowsPanel : public QWidget {
+    Q_OBJECT
 public:
-    explicit GallowsPanel(QWidget* window);
+    explicit GallowsPanel(QWidget* parent);
 
-    QWidget* frame() const { return frame_; }
     void render(const game::Game& game);
 
 private:
-    QWidget* frame_ = nullptr;
     std::array<common::Shape*, game::kPieceCount> pieces_ {};
 };
 

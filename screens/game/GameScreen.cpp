@@ -6,6 +6,7 @@
 #include "screens/common/Look.h"
 #include "screens/common/Maker.h"
 #include "screens/common/PanelLook.h"
+#include "screens/game/CommandListPanel.h"
 #include "screens/game/Console.h"
 #include "screens/game/CoreText.h"
 #include "screens/game/GallowsPanel.h"
@@ -14,12 +15,8 @@
 #include "screens/game/KeyboardPanel.h"
 #include "screens/game/WrappedLabel.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 
 namespace gamescreen {
 
@@ -64,24 +61,23 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     // Created from the bottom of the stacking order up: what is made later lies above.
     buildStorage();
     common::Footer::add(this, QStringLiteral("Label1"), common::Maker::creditLine);
-    keyboards_[0] = std::make_unique<KeyboardPanel>(Board::Simple, this);    // Frame7
-    keyboards_[1] = std::make_unique<KeyboardPanel>(Board::Extended, this);  // Frame4
-    choice_ = std::make_unique<KeyboardChoicePanel>(this);                   // Frame5
-    console_ = new Console(this);                                            // Frame6
-    buildMaskedText();                                                       // Frame1
-    gallows_ = std::make_unique<GallowsPanel>(this);                         // Frame3
-    buildCommandList();                                                      // Frame9
-    indicator_ = std::make_unique<IndicatorPanel>(this);                     // Frame10
+    keyboards_ = {new KeyboardPanel(Board::Simple, this), new KeyboardPanel(Board::Extended, this)};
+    choice_ = new KeyboardChoicePanel(this);
+    console_ = new Console(this);
+    buildMaskedText();
+    gallows_ = new GallowsPanel(this);
+    new CommandListPanel(this);
+    indicator_ = new IndicatorPanel(this);
 
     const bool classic = style == game::PenaltyStyle::Classic;
-    gallows_->frame()->setVisible(classic);
-    indicator_->frame()->setVisible(!classic);
+    gallows_->setVisible(classic);
+    indicator_->setVisible(!classic);
 
-    connectKeyboard(Board::Simple);
-    connectKeyboard(Board::Extended);
-    connect(choice_->options(), &QButtonGroup::idClicked, this,
-            [this](int id) { apply(game_.chooseKeyboard(static_cast<Board>(id))); });
-    connect(choice_->ok(), &QPushButton::clicked, this, [this] { apply(game_.applyKeyboardChoice()); });
+    connectKeyboard(keyboards_[0], Board::Simple);
+    connectKeyboard(keyboards_[1], Board::Extended);
+    connect(choice_, &KeyboardChoicePanel::keyboardChosen, this,
+            [this](Board board) { apply(game_.chooseKeyboard(board)); });
+    connect(choice_, &KeyboardChoicePanel::okClicked, this, [this] { apply(game_.applyKeyboardChoice()); });
     connect(console_, &Console::confirmed, this, &GameScreen::runCommand);
 
     render();
@@ -118,8 +114,8 @@ void GameScreen::buildStorage()
 
 void GameScreen::buildMaskedText()
 {
-    maskedTextPanel_ = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
-    maskedText_ = new WrappedLabel(maskedTextPanel_);
+    auto* panel = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
+    maskedText_ = new WrappedLabel(panel);
     maskedText_->setObjectName(QStringLiteral("talv"));
     maskedText_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
     common::Look::paint(maskedText_, common::Look::white, common::Look::black);
@@ -128,42 +124,21 @@ void GameScreen::buildMaskedText()
     maskedText_->setFont(font);
 }
 
-void GameScreen::buildCommandList()
+void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
 {
-    commandList_ = common::PanelLook::group(this, QStringLiteral("Frame9"), QStringLiteral("Seznam povelů:"),
-                                            QRect(7920, 5160, 3855, 2415));
-    common::Look::label(commandList_, QStringLiteral("Label9"),
-                        QStringLiteral("Keyboard  (volba herní klávesnice)"), QRect(120, 240, 2655, 255),
-                        common::Look::white, false);
-    common::Look::label(commandList_, QStringLiteral("Label10"),
-                        QStringLiteral("Date/Time (zobrazí datum a čas)"), QRect(120, 480, 3495, 255),
-                        common::Look::white);
-    common::Look::label(commandList_, QStringLiteral("Label11"),
-                        QStringLiteral("Datedit (otevře používaný soubor přes notepad)"),
-                        QRect(120, 720, 3615, 375), common::Look::white);
-    common::Look::label(commandList_, QStringLiteral("Label12"),
-                        QStringLiteral("Message (zobrazí hádaný text)"), QRect(120, 960, 3495, 255),
-                        common::Look::white);
-}
-
-void GameScreen::connectKeyboard(Board board)
-{
-    KeyboardPanel& panel = *keyboards_[static_cast<std::size_t>(board)];
-    connect(panel.newGame(), &QPushButton::clicked, this, [this, board] { newGame(board); });
-    connect(panel.endGame(), &QPushButton::clicked, this, [this, board] { apply(game_.endGame(board)); });
-    for (std::size_t i = 0; i < panel.keys().size(); ++i) {
-        connect(panel.keys()[i], &QAbstractButton::clicked, this,
-                [this, board, i] { apply(game_.guess(board, i)); });
-    }
-    connect(panel.topics(), &QButtonGroup::idClicked, this, [this, board](int topic) {
+    connect(panel, &KeyboardPanel::newGameClicked, this, [this, board] { newGame(board); });
+    connect(panel, &KeyboardPanel::endGameClicked, this, [this, board] { apply(game_.endGame(board)); });
+    connect(panel, &KeyboardPanel::keyClicked, this,
+            [this, board](int key) { apply(game_.guess(board, static_cast<std::size_t>(key))); });
+    connect(panel, &KeyboardPanel::topicChosen, this, [this, board](int topic) {
         const game::Step step = game_.selectTopic(board, static_cast<std::size_t>(topic));
         apply(step);
         if (step.effect == game::Effect::OwnFileWanted)
             emit chooserRequested();
     });
-    connect(panel.menu(), &QPushButton::clicked, this, &GameScreen::menuRequested);
-    connect(panel.help(), &QPushButton::clicked, this, &GameScreen::helpRequested);
-    connect(panel.credits(), &QPushButton::clicked, this, &GameScreen::creditsRequested);
+    connect(panel, &KeyboardPanel::menuClicked, this, &GameScreen::menuRequested);
+    connect(panel, &KeyboardPanel::helpClicked, this, &GameScreen::helpRequested);
+    connect(panel, &KeyboardPanel::creditsClicked, this, &GameScreen::creditsRequested);
 }
 
 void GameScreen::newGame(Board board)
@@ -224,8 +199,8 @@ void GameScreen::render()
     const QString wordListFile = qt(game_.wordListFile());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)
         keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), wordListFile);
-    console_->frame()->setVisible(game_.consoleVisible());
-    choice_->frame()->setVisible(!game_.consoleVisible());
+    console_->setVisible(game_.consoleVisible());
+    choice_->setVisible(!game_.consoleVisible());
     choice_->render(game_.chosenKeyboard());
     gallows_->render(game_);
     indicator_->render(game_);

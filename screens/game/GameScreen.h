@@ -23,7 +23,7 @@ class KeyboardPanel;
 class WrappedLabel;
 
 // The window in which a game is played (objectName and caption "Form1"). A thin adapter: it owns
-// the game core by value, forwards every click to it and renders what the core decides.
+// the game core by value, forwards every panel's input to it and renders what the core decides.
 class GameScreen : public QWidget {
     Q_OBJECT
 public:
@@ -54,8 +54,7 @@ protected:
 private:
     void buildStorage();
     void buildMaskedText();
-    void buildCommandList();
-    void connectKeyboard(game::Board board);
+    void connectKeyboard(KeyboardPanel* panel, game::Board board);
 
     void newGame(game::Board board);
     void runCommand();
@@ -69,13 +68,11 @@ private:
     QLabel* maskedTextCopy_ = nullptr;
     QLabel* missCount_ = nullptr;
     QLabel* secretText_ = nullptr;
-    QWidget* maskedTextPanel_ = nullptr;
-    QWidget* commandList_ = nullptr;
-    std::array<std::unique_ptr<KeyboardPanel>, game::kBoardCount> keyboards_;
-    std::unique_ptr<KeyboardChoicePanel> choice_;
+    std::array<KeyboardPanel*, game::kBoardCount> keyboards_ {};
+    KeyboardChoicePanel* choice_ = nullptr;
     Console* console_ = nullptr;
-    std::unique_ptr<GallowsPanel> gallows_;
-    std::unique_ptr<IndicatorPanel> indicator_;
+    GallowsPanel* gallows_ = nullptr;
+    IndicatorPanel* indicator_ = nullptr;
 };
 
 }  // namespace gamescreen

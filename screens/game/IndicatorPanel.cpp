@@ -35,22 +35,23 @@ QColor IndicatorPanel::numberColour(std::size_t row)
     return row < kRedNumbers ? common::Look::red : common::Look::white;
 }
 
-IndicatorPanel::IndicatorPanel(QWidget* window)
+IndicatorPanel::IndicatorPanel(QWidget* parent)
+    : QWidget(parent)
 {
-    frame_ = common::PanelLook::plain(window, QStringLiteral("Frame10"), QRect(7920, 120, 3855, 4935));
-    common::Shape::rectangle(frame_, QStringLiteral("Shape1"), 240, 360, 3375, 4455, common::Look::yellow);
-    common::Look::label(frame_, QStringLiteral("Label35"),
+    common::PanelLook::setUp(this, QStringLiteral("Frame10"), QRect(7920, 120, 3855, 4935));
+    common::Shape::rectangle(this, QStringLiteral("Shape1"), 240, 360, 3375, 4455, common::Look::yellow);
+    common::Look::label(this, QStringLiteral("Label35"),
                         QStringLiteral("Ukazatel (čím méně stupňů - tím hůře)"), QRect(480, 480, 2895, 255),
                         common::Look::white);
     // Bars first, so that the numbers lie on them.
     for (std::size_t row = 0; row < bars_.size(); ++row) {
-        bars_[row] = common::Look::label(frame_, QStringLiteral("Label%1").arg(13 + int(row)), QString(),
+        bars_[row] = common::Look::label(this, QStringLiteral("Label%1").arg(13 + int(row)), QString(),
                                          QRect(360, rowTop(row), 3135, 255), common::Look::white, false,
                                          barColour(row));
         bars_[row]->hide();
     }
     for (std::size_t row = 0; row < bars_.size(); ++row)
-        common::Look::label(frame_, QStringLiteral("Label%1").arg(24 + int(row)), QString::number(row + 1),
+        common::Look::label(this, QStringLiteral("Label%1").arg(24 + int(row)), QString::number(row + 1),
                             QRect(1800, rowTop(row), 255, 255), numberColour(row));
 }
 

@@ -3,28 +3,27 @@
 #include "game/Game.h"
 
 #include <QColor>
+#include <QWidget>
 
 #include <array>
 
 class QLabel;
-class QWidget;
 
 namespace gamescreen {
 
 // The indicator penalty display (Frame10): eleven numbered bars, pale yellow to bright red,
 // that the misses take away from the top down.
-class IndicatorPanel {
+class IndicatorPanel : public QWidget {
+    Q_OBJECT
 public:
-    explicit IndicatorPanel(QWidget* window);
+    explicit IndicatorPanel(QWidget* parent);
 
-    QWidget* frame() const { return frame_; }
     void render(const game::Game& game);
 
     static QColor barColour(std::size_t row);  // row 0 is miss 1
     static QColor numberColour(std::size_t row);
 
 private:
-    QWidget* frame_ = nullptr;
     std::array<QLabel*, game::kBarCount> bars_ {};
 };
 

@@ -4,29 +4,30 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace gamescreen {
 
-KeyboardChoicePanel::KeyboardChoicePanel(QWidget* window)
+KeyboardChoicePanel::KeyboardChoicePanel(QWidget* parent)
+    : common::FramePanel(QStringLiteral("Obtížnost herní klávesnice:"), parent)
 {
-    frame_ = common::PanelLook::group(window, QStringLiteral("Frame5"),
-                                      QStringLiteral("Obtížnost herní klávesnice:"),
-                                      QRect(7920, 7680, 3855, 615));
-    options_ = new QButtonGroup(frame_);
+    common::PanelLook::setUp(this, QStringLiteral("Frame5"), QRect(7920, 7680, 3855, 615));
+    options_ = new QButtonGroup(this);
     options_->setExclusive(true);
-    auto* simple = common::PanelLook::option(frame_, QStringLiteral("Option11"), QStringLiteral("Jednoduchá"),
+    auto* simple = common::PanelLook::option(this, QStringLiteral("Option11"), QStringLiteral("Jednoduchá"),
                                              QRect(120, 240, 1455, 255));
-    auto* extended = common::PanelLook::option(frame_, QStringLiteral("Option12"), QStringLiteral("Složitá"),
+    auto* extended = common::PanelLook::option(this, QStringLiteral("Option12"), QStringLiteral("Složitá"),
                                                QRect(1440, 240, 855, 255));
     options_->addButton(simple, static_cast<int>(game::Board::Simple));
     options_->addButton(extended, static_cast<int>(game::Board::Extended));
     simple->setChecked(true);
-    ok_ = common::PanelLook::button(frame_, QStringLiteral("Command8"), QStringLiteral("Ok"),
-                                    QRect(3240, 240, 495, 255));
-    frame_->hide();
+    connect(options_, &QButtonGroup::idClicked, this,
+            [this](int id) { emit keyboardChosen(static_cast<game::Board>(id)); });
+    auto* ok = common::PanelLook::button(this, QStringLiteral("Command8"), QStringLiteral("Ok"),
+                                         QRect(3240, 240, 495, 255));
+    connect(ok, &QPushButton::clicked, this, &KeyboardChoicePanel::okClicked);
+    hide();
 }
 
 void KeyboardChoicePanel::render(game::Board chosen)

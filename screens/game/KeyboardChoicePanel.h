@@ -1,30 +1,26 @@
 #pragma once
 
 #include "game/Keyboard.h"
+#include "screens/common/FramePanel.h"
 
 class QButtonGroup;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QWidget;
 
 namespace gamescreen {
 
 // The keyboard-choice panel (Frame5) that takes the console's place after "Keyboard".
-class KeyboardChoicePanel {
+class KeyboardChoicePanel : public common::FramePanel {
+    Q_OBJECT
 public:
-    explicit KeyboardChoicePanel(QWidget* window);
-
-    QGroupBox* frame() const { return frame_; }
-    QButtonGroup* options() const { return options_; }  // ids are game::Board values
-    QPushButton* ok() const { return ok_; }
+    explicit KeyboardChoicePanel(QWidget* parent);
 
     void render(game::Board chosen);
 
+signals:
+    void keyboardChosen(game::Board board);
+    void okClicked();
+
 private:
-    QGroupBox* frame_ = nullptr;
     QButtonGroup* options_ = nullptr;
-    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace gamescreen

@@ -64,15 +64,14 @@ ButtonRow buttonRow(Board board)
 
 }  // namespace
 
-KeyboardPanel::KeyboardPanel(Board board, QWidget* window)
-    : board_(board)
+KeyboardPanel::KeyboardPanel(Board board, QWidget* parent)
+    : common::FramePanel(board == Board::Simple ? QString() : QStringLiteral("Rozšířená herní klávesnice"),
+                         parent)
+    , board_(board)
 {
-    const QRect place(120, 5160, 7695, 3135);
-    if (board == Board::Simple)
-        frame_ = common::PanelLook::plain(window, QStringLiteral("Frame7"), place);
-    else
-        frame_ = common::PanelLook::group(window, QStringLiteral("Frame4"),
-                                          QStringLiteral("Rozšířená herní klávesnice"), place);
+    common::PanelLook::setUp(this,
+                             board == Board::Simple ? QStringLiteral("Frame7") : QStringLiteral("Frame4"),
+                             QRect(120, 5160, 7695, 3135));
     if (board == Board::Simple)
         addSimpleKeys();
     else
@@ -89,11 +88,9 @@ void KeyboardPanel::addSimpleKeys()
         const bool top = i < firstRow;
         const int column = static_cast<int>(top ? i : i - firstRow);
         const int left = (top ? 240 : 1200) + 480 * column;
-        auto* key = common::PanelLook::button(
-            frame_, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
-            qt(std::u32string_view(&keys[i].caption, 1)), QRect(left, top ? 240 : 840, 495, 495));
-        key->setEnabled(false);
-        keys_.push_back(key);
+        addKey(common::PanelLook::button(this, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
+                                         qt(std::u32string_view(&keys[i].caption, 1)),
+                                         QRect(left, top ? 240 : 840, 495, 495)));
     }
 }
 
@@ -106,40 +103,49 @@ void KeyboardPanel::addExtendedKeys()
         const bool top = i < firstRow;
         const int column = static_cast<int>(top ? i : i - firstRow);
         const QString name = QString::fromLatin1(keys[i].name.data(), keys[i].name.size());
-        // The "B" key has always had a lighter face than its neighbours.
+        // The "B" key wears a lighter face than its neighbours.
         const QColor face = name == QLatin1String("Command40") ? QColor(192, 192, 192) : systemFace;
-        auto* key = new FaceKey(qt(std::u32string_view(&keys[i].caption, 1)), face, frame_);
+        auto* key = new FaceKey(qt(std::u32string_view(&keys[i].caption, 1)), face, this);
         key->setObjectName(name);
         key->setGeometry(common::Look::rect(1320 + 240 * column, top ? 360 : 840, 255, 495));
         common::PanelLook::systemColours(key);
         key->setFont(common::Look::dialogFont());
         key->setAutoDefault(false);
-        key->setEnabled(false);
-        keys_.push_back(key);
+        addKey(key);
     }
+}
+
+void KeyboardPanel::addKey(QAbstractButton* key)
+{
+    const int index = static_cast<int>(keys_.size());
+    key->setEnabled(false);
+    connect(key, &QAbstractButton::clicked, this, [this, index] { emit keyClicked(index); });
+    keys_.push_back(key);
 }
 
 void KeyboardPanel::addButtons()
 {
     const ButtonRow row = buttonRow(board_);
-    auto make = [this](const ButtonPlace& place, const char* caption) {
-        return common::PanelLook::button(frame_, QString::fromLatin1(place.name), QString::fromUtf8(caption),
-                                         QRect(place.left, 1560, place.width, 375));
+    auto make = [this](const ButtonPlace& place, const char* caption, void (KeyboardPanel::*clicked)()) {
+        auto* button
+            = common::PanelLook::button(this, QString::fromLatin1(place.name), QString::fromUtf8(caption),
+                                        QRect(place.left, 1560, place.width, 375));
+        connect(button, &QPushButton::clicked, this, clicked);
+        return button;
     };
-    newGame_ = make(row.newGame, "Nová hra");
-    endGame_ = make(row.endGame, "Konec hry");
+    newGame_ = make(row.newGame, "Nová hra", &KeyboardPanel::newGameClicked);
+    endGame_ = make(row.endGame, "Konec hry", &KeyboardPanel::endGameClicked);
     endGame_->setEnabled(false);
-    menu_ = make(row.menu, "Menu");
-    help_ = make(row.help, "Nápověda");
-    credits_ = make(row.credits, "O programu");
+    make(row.menu, "Menu", &KeyboardPanel::menuClicked);
+    make(row.help, "Nápověda", &KeyboardPanel::helpClicked);
+    make(row.credits, "O programu", &KeyboardPanel::creditsClicked);
 }
 
 void KeyboardPanel::addTopics()
 {
     const bool simple = board_ == Board::Simple;
-    topicPanel_
-        = common::PanelLook::group(frame_, simple ? QStringLiteral("Frame2") : QStringLiteral("Frame8"),
-                                   QStringLiteral("Témata:"), QRect(120, 2040, 7455, 975));
+    topicPanel_ = common::PanelLook::group(this, simple ? QStringLiteral("Frame2") : QStringLiteral("Frame8"),
+                                           QStringLiteral("Témata:"), QRect(120, 2040, 7455, 975));
     topics_ = new QButtonGroup(topicPanel_);
     topics_->setExclusive(true);
     const auto all = game::Topics::all();
@@ -152,6 +158,7 @@ void KeyboardPanel::addTopics()
         topics_->addButton(option, static_cast<int>(i));
     }
     topics_->button(0)->setChecked(true);
+    connect(topics_, &QButtonGroup::idClicked, this, &KeyboardPanel::topicChosen);
     if (simple) {
         // Almost all of it lies below the panel's edge: the file name is kept, not shown.
         wordListFile_
@@ -162,7 +169,7 @@ void KeyboardPanel::addTopics()
 
 void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& wordListFile)
 {
-    frame_->setVisible(status.panelVisible);
+    setVisible(status.panelVisible);
     topicPanel_->setVisible(status.topicPanelVisible);
     newGame_->setEnabled(status.newGameEnabled);
     endGame_->setEnabled(status.endGameEnabled);
@@ -172,6 +179,13 @@ void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& wo
         option->setChecked(true);
     if (wordListFile_)
         wordListFile_->setText(wordListFile);
+}
+
+void KeyboardPanel::paintEvent(QPaintEvent* event)
+{
+    // Only the extended keyboard is a captioned frame; the simple one is bare black surface.
+    if (board_ == Board::Extended)
+        common::FramePanel::paintEvent(event);
 }
 
 }  // namespace gamescreen
