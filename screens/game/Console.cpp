@@ -37,6 +37,11 @@ QString Console::typed() const
     return line_->text();
 }
 
+void Console::focusCommandLine()
+{
+    line_->setFocus(Qt::OtherFocusReason);
+}
+
 void Console::setConfirmBold(bool bold)
 {
     if (confirm_->font().bold() == bold)

@@ -15,6 +15,8 @@ public:
     explicit Console(QWidget* parent);
 
     QString typed() const;
+    // Puts the cursor in the command line as a click would: the text stays as typed, unselected.
+    void focusCommandLine();
 
     // "Potvrď" is bold while the mouse was last over it, regular once it was over the command
     // line or the bare window, and left as it is over anything else.

@@ -199,6 +199,12 @@ void GameScreen::render()
     const QString wordListFile = qt(game_.wordListFile());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)
         keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), wordListFile);
+    // The command line takes the focus from the closing choice with its text as it stands; the
+    // window would otherwise pass the focus on as a Tab does, which selects the whole text.
+    if (game_.consoleVisible() && !choice_->isHidden() && choice_->isAncestorOf(focusWidget())) {
+        console_->show();
+        console_->focusCommandLine();
+    }
     console_->setVisible(game_.consoleVisible());
     choice_->setVisible(!game_.consoleVisible());
     choice_->render(game_.chosenKeyboard());

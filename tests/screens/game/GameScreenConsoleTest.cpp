@@ -197,3 +197,19 @@ TEST_F(ConsoleTest, TheFirstChoiceOffersTheSimpleKeyboardAndOkSwitchesToIt)
 }
 
 }  // namespace
+
+TEST_F(ConsoleTest, OkOfTheChoiceLeavesTheCommandLineAsTypedAndUnselected)
+{
+    auto& screen = open();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    typeCommand("Keyboard");
+    child("Command8")->setFocus(Qt::MouseFocusReason);  // as a real click on "Ok" gives it
+    click("Command8");
+    auto* line = child<QLineEdit>("Text1");
+    EXPECT_EQ(line->text(), "Keyboard");
+    EXPECT_FALSE(line->hasSelectedText());
+    // A key typed next goes after the text instead of replacing it.
+    type(line, "X");
+    EXPECT_EQ(line->text(), "KeyboardX");
+}
