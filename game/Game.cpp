@@ -96,7 +96,7 @@ Step Game::begin(Board board, std::u32string secret)
     k.endGameEnabled = true;
     secretText_ = std::move(secret);
     maskedText_ = Masking::mask(secretText_);
-    maskedTextCopy_ = maskedText_;
+    lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
     k.state = KeyboardState::Playing;
     return settled(Effect::Started);
@@ -112,6 +112,11 @@ Step Game::guess(Board board, std::size_t key)
     // The match list's entries are distinct and each hit shows the secret text's own character,
     // so one pass uncovers exactly what rebuilding the masked text once per hit would.
     const std::u32string_view matches = Keyboard::keys(board)[key].matches;
+    // After the other keyboard's loss the guess goes on from the secret text on show.
+    if (lossShown_) {
+        maskedText_ = secretText_;
+        lossShown_ = false;
+    }
     bool hit = false;
     const std::size_t n = std::min(secretText_.size(), maskedText_.size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -120,7 +125,6 @@ Step Game::guess(Board board, std::size_t key)
             hit = true;
         }
     }
-    maskedTextCopy_ = maskedText_;
     if (!hit) {
         ++missCount_;
     }
@@ -216,7 +220,7 @@ bool Game::winPoll(Board board, std::vector<Box>& boxes)
     KeyboardStatus& k = keyboards_[index(board)];
     // The cheap tests first: a 1 MB text is compared only while its game runs.
     if (!timers_[index(board)].winPollRunning || !k.endGameEnabled || k.newGameEnabled
-        || maskedText_ != secretText_) {
+        || maskedText() != secretText_) {
         return false;
     }
     boxes.push_back(Box::Win);
@@ -278,7 +282,7 @@ void Game::lose(Board board)
     pieces_[piece(Piece::LegLeft)] = true;
     std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), false);
     timers_[index(board)].winPollRunning = false;
-    maskedText_ = secretText_;
+    lossShown_ = true;
     timers_[index(board)].penaltyRunning = false;
     endOfGame(board);
     k.state = KeyboardState::Lost;

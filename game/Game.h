@@ -66,9 +66,10 @@ public:
     explicit Game(PenaltyStyle style = PenaltyStyle::Indicator, TickOrder order = kDefaultTickOrder);
 
     const std::u32string& secretText() const { return secretText_; }
-    const std::u32string& maskedText() const { return maskedText_; }
-    // Equal to maskedText() between actions; a guess builds the next masked text in it.
-    const std::u32string& maskedTextCopy() const { return maskedTextCopy_; }
+    const std::u32string& maskedText() const { return lossShown_ ? secretText_ : maskedText_; }
+    // The masked text as the last new game or guess left it: equal to maskedText() except after a
+    // loss, which shows the secret text in its place. Held once, as a secret may be huge.
+    const std::u32string& maskedTextCopy() const { return maskedText_; }
     int missCount() const { return missCount_; }
     const std::u32string& wordListFile() const { return wordListFile_; }
     void setWordListFile(std::u32string name) { wordListFile_ = std::move(name); }
@@ -117,7 +118,7 @@ private:
     TickOrder order_;
     std::u32string secretText_ = U"Chyba!!";
     std::u32string maskedText_;
-    std::u32string maskedTextCopy_;
+    bool lossShown_ = false;  // maskedText() is the secret text
     int missCount_ = 0;
     std::u32string wordListFile_ = U"jmena.tlv";
     std::array<KeyboardStatus, kBoardCount> keyboards_;

@@ -125,6 +125,19 @@ TEST(GameOutcome, EleventhMissLoses)
     }
 }
 
+TEST(GameOutcome, ANewGameAfterALossMasksItsOwnSecret)
+{
+    Game g;
+    g.begin(Board::Simple, U"Eva 7");
+    test::guessAll(g, Board::Simple, U"BCDFGHIJKLM");
+    ASSERT_EQ(g.maskedText(), U"Eva 7");
+    g.begin(Board::Simple, U"Ota 1");
+    EXPECT_EQ(g.maskedText(), U"--- 1");
+    EXPECT_EQ(g.maskedTextCopy(), U"--- 1");
+    test::guessAll(g, Board::Simple, U"O");
+    EXPECT_EQ(g.maskedText(), U"O-- 1");
+}
+
 // Both penalty timers run from the screen's load; each keyboard's stops at its own first loss or end.
 TEST(GameOutcome, TheOtherKeyboardLosesAlongUntilItsFirstGameEnded)
 {
