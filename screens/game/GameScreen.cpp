@@ -188,7 +188,8 @@ void GameScreen::render()
         maskedTextCopy_->setText(QString());  // it may share the old masked text
         CoreText::show(*maskedText_, game_.maskedText());
     }
-    if (game_.maskedTextCopy() == game_.maskedText()) {
+    // The core hands out the one text for both while they are equal; no need to compare it then.
+    if (&game_.maskedTextCopy() == &game_.maskedText() || game_.maskedTextCopy() == game_.maskedText()) {
         if (maskedTextCopy_->text().constData() != maskedText_->text().constData())
             maskedTextCopy_->setText(maskedText_->text());
     } else {
