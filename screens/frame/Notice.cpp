@@ -1,8 +1,10 @@
 #include "screens/frame/Notice.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace frame {
 
@@ -17,6 +19,11 @@ QMessageBox* Notice::show(const QString& text)
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     // Every other window of the game waits for "OK"; the caller goes on when the box finishes.
     box->setWindowModality(Qt::ApplicationModal);
+    // Stacked above the window in front, a full-screen one included, without being owned by it.
+    if (const QWidget* front = QApplication::activeWindow(); front && front->windowHandle()) {
+        box->winId();
+        box->windowHandle()->setTransientParent(front->windowHandle());
+    }
     box->show();
     return box;
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QWindow>
 
 namespace frametest {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(MainMenuTest, FailureBoxBlocksEveryOtherWindowAndItsOkHasNoIcon)
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
     EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
     EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+    EXPECT_EQ(box->windowHandle()->transientParent(), menu->windowHandle());  // never behind the menu
     acceptNotices();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
