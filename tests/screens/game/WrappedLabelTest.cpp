@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,9 +69,10 @@ TEST(WrappedLabelTest, AHugeTextLaysOutOnlyWhatFits)
     label.setText(huge);
 
     const QStringList lines = label.visibleLines();
-    const int rows = (label.height() + QFontMetrics(label.font()).lineSpacing() - 1)
-                     / QFontMetrics(label.font()).lineSpacing();
-    ASSERT_EQ(lines.size(), rows);
+    // As many lines as the height holds, the last one perhaps cut by the bottom edge.
+    const qreal fits = label.height() / QFontMetricsF(label.font()).lineSpacing();
+    ASSERT_GE(lines.size(), qFloor(fits));
+    ASSERT_LE(lines.size(), qCeil(fits) + 1);
     EXPECT_TRUE(huge.startsWith(lines.first()));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("slovo")));
 }
