@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -17,14 +18,17 @@ void BM_LetterGuessAllHits(benchmark::State& state)
     for (std::size_t i = 0; i < length; ++i) {
         secret.push_back(kHits[i % kHits.size()]);
     }
+    // Making and freeing the game stay outside the timing: only the guess is measured.
+    std::optional<game::Game> g;
     for (auto _ : state) {
         state.PauseTiming();
-        game::Game g;
-        g.begin(game::Board::Simple, secret);
+        g.reset();
+        g.emplace();
+        g->begin(game::Board::Simple, secret);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(g.guess(game::Board::Simple, 0).effect);
+        benchmark::DoNotOptimize(g->guess(game::Board::Simple, 0).effect);
         state.PauseTiming();
-        if (g.maskedText() != g.secretText()) {
+        if (g->maskedText() != g->secretText()) {
             state.SkipWithError("the guess did not uncover every character");
         }
         state.ResumeTiming();
@@ -49,9 +53,10 @@ void BM_PlainUncoverLoop(benchmark::State& state)
         secret.push_back(matches[i % matches.size()]);
     }
     const char32_t m0 = matches[0], m1 = matches[1], m2 = matches[2], m3 = matches[3];
+    std::u32string masked;
     for (auto _ : state) {
         state.PauseTiming();
-        std::u32string masked(length, U'-');
+        masked.assign(length, U'-');
         state.ResumeTiming();
         for (std::size_t i = 0; i < length; ++i) {
             const char32_t c = secret[i];

@@ -118,12 +118,25 @@ Step Game::guess(Board board, std::size_t key)
         lossShown_ = false;
     }
     bool hit = false;
-    const std::size_t n = std::min(secretText_.size(), maskedText_.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        if (matches.find(secretText_[i]) != std::u32string_view::npos) {
-            maskedText_[i] = secretText_[i];
-            hit = true;
+    const auto uncover = [&](auto isMatch) {
+        const std::size_t n = std::min(secretText_.size(), maskedText_.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const char32_t c = secretText_[i];
+            if (isMatch(c)) {
+                maskedText_[i] = c;
+                hit = true;
+            }
         }
+    };
+    // Every key matches letters below U+0180: a table lookup per character, not a search.
+    std::array<bool, 0x180> inMatches {};
+    if (std::all_of(matches.begin(), matches.end(), [&](char32_t m) { return m < inMatches.size(); })) {
+        for (const char32_t m : matches) {
+            inMatches[m] = true;
+        }
+        uncover([&](char32_t c) { return c < inMatches.size() && inMatches[c]; });
+    } else {
+        uncover([&](char32_t c) { return matches.find(c) != std::u32string_view::npos; });
     }
     if (!hit) {
         ++missCount_;
