@@ -38,10 +38,12 @@ Paths Paths::fromArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.addOptions({data, play, game});
     Paths paths;
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+    const bool parsed = parser.parse(arguments);
+    const QStringList unknown = parser.unknownOptionNames() + parser.positionalArguments();
+    if (!parsed || !unknown.isEmpty()) {
+        // A value missing after an option is the one failure that names no argument.
         paths.error = QStringLiteral("Neznámý parametr: %1")
-                          .arg(parser.errorText().isEmpty() ? parser.positionalArguments().join(u' ')
-                                                            : parser.errorText());
+                          .arg(unknown.isEmpty() ? parser.errorText() : unknown.join(u' '));
         return paths;
     }
     const auto given = [&](const QCommandLineOption& option) {
