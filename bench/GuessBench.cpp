@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -19,11 +19,12 @@ void BM_LetterGuessAllHits(benchmark::State& state)
         secret.push_back(kHits[i % kHits.size()]);
     }
     // Making and freeing the game stay outside the timing: only the guess is measured.
-    std::optional<game::Game> g;
+    // Held on the heap: GCC 12 takes a game inside std::optional for uninitialized and warns.
+    std::unique_ptr<game::Game> g;
     for (auto _ : state) {
         state.PauseTiming();
         g.reset();
-        g.emplace();
+        g = std::make_unique<game::Game>();
         g->begin(game::Board::Simple, secret);
         state.ResumeTiming();
         benchmark::DoNotOptimize(g->guess(game::Board::Simple, 0).effect);
