@@ -1,11 +1,6 @@
 #include "screens/frame/Navigator.h"
 
-#include "game/FileLookup.h"
-#include "game/Platform.h"
-#include "game/Questionnaire.h"
 #include "game/Settings.h"
-#include "game/TextFile.h"
-#include "screens/common/Maker.h"
 #include "screens/frame/CreditsScreen.h"
 #include "screens/frame/MainMenu.h"
 #include "screens/frame/Notice.h"
@@ -19,9 +14,7 @@
 #include "screens/game/WordListChooser.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 
 #include <algorithm>
@@ -31,19 +24,9 @@ namespace frame {
 
 namespace {
 
-const QString kHelpFailure
-    = QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.");
-const QString kPortalFailure
-    = QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.");
-
 game::Settings readSettings(std::size_t longest = game::SettingsFile::kLongestValue)
 {
     return game::SettingsFile::read(std::filesystem::current_path(), longest);
-}
-
-QString shownName(const std::filesystem::path& path)
-{
-    return QDir::toNativeSeparators(QString::fromStdU32String(game::TextFile::displayName(path)));
 }
 
 // The full-screen screens have neither border nor task-bar button, except the menu, which the
@@ -69,8 +52,7 @@ void centre(QWidget* window)
 
 Navigator::Navigator(std::unique_ptr<Launcher> launcher, QObject* parent)
     : QObject(parent)
-    , launcher_(std::move(launcher))
-    , questionnairePath_(game::Questionnaire::defaultPath())
+    , files_(std::move(launcher))
 { }
 
 Navigator::~Navigator()
@@ -179,11 +161,10 @@ QWidget* Navigator::createGameScreen()
         close(Screen::Game);
     });
     connect(game, &gamescreen::GameScreen::creditsRequested, this, [this] { show(Screen::Credits); });
-    connect(game, &gamescreen::GameScreen::helpRequested, this,
-            [this] { launch(Launcher::help(), kHelpFailure, false); });
+    connect(game, &gamescreen::GameScreen::helpRequested, this, [this] { files_.openHelp(); });
     connect(game, &gamescreen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
     // The game goes on whether or not the editor starts.
-    connect(game, &gamescreen::GameScreen::editRequested, this, &Navigator::editWordList);
+    connect(game, &gamescreen::GameScreen::editRequested, &files_, &FileActions::editWordList);
     connect(game, &gamescreen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
     connect(game, &gamescreen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
     connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
@@ -203,8 +184,7 @@ QWidget* Navigator::createMenu()
     makeFullScreen(menu, true);
     connect(menu, &MainMenu::playRequested, this, [this] { show(Screen::Game); });
     connect(menu, &MainMenu::settingsRequested, this, [this] { show(Screen::Settings); });
-    connect(menu, &MainMenu::portalRequested, this,
-            [this] { launch(Launcher::portal(), kPortalFailure, false); });
+    connect(menu, &MainMenu::portalRequested, this, [this] { files_.openPortal(); });
     connect(menu, &MainMenu::creditsRequested, this, [this] { show(Screen::Credits); });
     connect(menu, &MainMenu::endRequested, this, &Navigator::endSystem);
     return menu;
@@ -216,7 +196,7 @@ QWidget* Navigator::createSettings()
     // screen always opens.
     auto* settings = new SettingsScreen(readSettings());
     makeFullScreen(settings, false);
-    connect(settings, &SettingsScreen::saveRequested, this, &Navigator::saveSettings);
+    connect(settings, &SettingsScreen::saveRequested, &files_, &FileActions::saveSettings);
     connect(settings, &SettingsScreen::backRequested, this, &Navigator::backFromSettings);
     return settings;
 }
@@ -226,7 +206,7 @@ QWidget* Navigator::createCredits()
     auto* credits = new CreditsScreen;
     makeFullScreen(credits, false);
     connect(credits, &CreditsScreen::okClicked, this, [this] { close(Screen::Credits); });
-    connect(credits, &CreditsScreen::questionnaireRequested, this, &Navigator::writeQuestionnaire);
+    connect(credits, &CreditsScreen::questionnaireRequested, &files_, &FileActions::writeQuestionnaire);
     return credits;
 }
 
@@ -246,23 +226,6 @@ void Navigator::showSecretText(const QString& text)
     secretText_.reset();
 }
 
-void Navigator::saveSettings(const game::Settings& values)
-{
-    if (values.cut) {
-        Notice::show(
-            QStringLiteral("Nastavení se nepodařilo uložit.\nSoubor „%1“ má hodnotu delší než %2 znaků, "
-                           "která by se uložením ztratila.")
-                .arg(shownName(
-                    game::FileLookup::resolve(std::filesystem::current_path(), game::SettingsFile::kName)))
-                .arg(game::SettingsFile::kLongestValue));
-        return;
-    }
-    const std::string reason = game::SettingsFile::write(std::filesystem::current_path(), values);
-    // A failed save loses nothing: the values stay on the screen for another try.
-    if (!reason.empty())
-        Notice::show(QStringLiteral("Nastavení se nepodařilo uložit.\n") + QString::fromStdString(reason));
-}
-
 void Navigator::backFromSettings()
 {
     show(Screen::Menu);
@@ -270,63 +233,6 @@ void Navigator::backFromSettings()
     // A fresh settings screen waits hidden, holding the file as it is now, so the next visit
     // shows what was saved and none of the dropped changes.
     touch(Screen::Settings);
-}
-
-void Navigator::writeQuestionnaire()
-{
-    if (!questionnairePath_) {
-        Notice::show(QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
-        return;
-    }
-    const std::filesystem::path path = *questionnairePath_;
-    const QString shown = shownName(path);
-    QMessageBox* notice = Notice::show(QStringLiteral("Dotazník bude uložen do ") + shown);
-    connect(notice, &QMessageBox::finished, this, [this, path, shown] {
-        if (ending_)
-            return;
-        const std::string reason = game::Questionnaire::write(path, common::Maker::contact.toStdU32String());
-        if (!reason.empty()) {
-            Notice::show(QStringLiteral("Dotazník se nepodařilo uložit.\n") + QString::fromStdString(reason));
-            return;
-        }
-        // The editor gets the name as text; one that is not would name another file.
-        if (!game::Platform::nameIsText(path)) {
-            Notice::show(QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
-                                        "platný text.")
-                             .arg(shown));
-            return;
-        }
-        launch(Launcher::questionnaire(shown),
-               QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
-    });
-}
-
-void Navigator::launch(const Launcher::Command& command, const QString& failure, bool withReason)
-{
-    const QPointer<Navigator> self(this);
-    const auto report = [self, failure, withReason](const QString& reason) {
-        if (self && !self->ending_)
-            Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
-    };
-    const QString reason = launcher_->start(command, report);
-    if (!reason.isEmpty())
-        report(reason);
-}
-
-void Navigator::editWordList(const QString& file)
-{
-    // The file a new game would read, whatever the case of its name.
-    const std::filesystem::path path
-        = game::FileLookup::resolve(std::filesystem::current_path(), file.toStdU32String());
-    const QString shown = shownName(path);
-    if (!game::Platform::nameIsText(path)) {
-        Notice::show(
-            QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
-                .arg(shown));
-        return;
-    }
-    launch(Launcher::edit(shown),
-           QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
 }
 
 bool Navigator::eventFilter(QObject* watched, QEvent* event)
@@ -347,7 +253,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
 
 void Navigator::endSystem()
 {
-    ending_ = true;
+    files_.stopReporting();
     for (QPointer<QWidget>& s : windows_) {
         if (QWidget* w = s.data()) {
             s = nullptr;

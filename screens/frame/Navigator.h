@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/frame/FileActions.h"
 #include "screens/frame/Launcher.h"
 
 #include <QObject>
@@ -13,9 +14,6 @@
 #include <optional>
 #include <vector>
 
-namespace game {
-struct Settings;
-}
 namespace gamescreen {
 class GameScreen;
 }
@@ -23,7 +21,7 @@ class GameScreen;
 namespace frame {
 
 // Owns the ten screens of the game and is the one place that creates, shows and closes them,
-// wires their requests to each other and to the launcher, and ends the system.
+// wires their requests to each other and to the file actions, and ends the system.
 // A screen is closed (no window), open and hidden, or open and shown. Touching a closed screen
 // creates it hidden, with its load step; showing creates it when needed, then brings it to the
 // front. Everything is modeless.
@@ -55,9 +53,8 @@ public:
     // Where the credits screen writes its questionnaire; nothing when there is no place for it.
     void setQuestionnairePath(std::optional<std::filesystem::path> path)
     {
-        questionnairePath_ = std::move(path);
+        files_.setQuestionnairePath(std::move(path));
     }
-    const std::optional<std::filesystem::path>& questionnairePath() const { return questionnairePath_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,22 +69,14 @@ private:
     QWidget* createChooser();
     void showSecretText(const QString& text);
     void backFromSettings();
-    void saveSettings(const game::Settings& values);
-    void writeQuestionnaire();
-    void editWordList(const QString& file);
-    // Starts a command; when it fails, the player reads `failure`, followed by the reason if
-    // `withReason` is set.
-    void launch(const Launcher::Command& command, const QString& failure, bool withReason);
     void activateTopmost();
 
     QPointer<QWidget>& slot(Screen screen) { return windows_[static_cast<std::size_t>(screen)]; }
 
-    std::unique_ptr<Launcher> launcher_;
+    FileActions files_;
     std::array<QPointer<QWidget>, 10> windows_;
     std::vector<Screen> order_;  // shown screens, the front one last
     std::optional<QString> secretText_;
-    std::optional<std::filesystem::path> questionnairePath_;
-    bool ending_ = false;
 };
 
 }  // namespace frame

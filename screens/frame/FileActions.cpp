@@ -1,0 +1,122 @@
+#include "screens/frame/FileActions.h"
+
+#include "game/FileLookup.h"
+#include "game/Platform.h"
+#include "game/Questionnaire.h"
+#include "game/Settings.h"
+#include "game/TextFile.h"
+#include "screens/common/Maker.h"
+#include "screens/frame/Notice.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+
+namespace frame {
+
+namespace {
+
+QString shownName(const std::filesystem::path& path)
+{
+    return QDir::toNativeSeparators(QString::fromStdU32String(game::TextFile::displayName(path)));
+}
+
+}  // namespace
+
+FileActions::FileActions(std::unique_ptr<Launcher> launcher, QObject* parent)
+    : QObject(parent)
+    , launcher_(std::move(launcher))
+    , questionnairePath_(game::Questionnaire::defaultPath())
+{ }
+
+FileActions::~FileActions() = default;
+
+void FileActions::openHelp()
+{
+    launch(Launcher::help(),
+           QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba."),
+           false);
+}
+
+void FileActions::openPortal()
+{
+    launch(Launcher::portal(),
+           QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba."),
+           false);
+}
+
+void FileActions::saveSettings(const game::Settings& values)
+{
+    if (values.cut) {
+        Notice::show(
+            QStringLiteral("Nastavení se nepodařilo uložit.\nSoubor „%1“ má hodnotu delší než %2 znaků, "
+                           "která by se uložením ztratila.")
+                .arg(shownName(
+                    game::FileLookup::resolve(std::filesystem::current_path(), game::SettingsFile::kName)))
+                .arg(game::SettingsFile::kLongestValue));
+        return;
+    }
+    const std::string reason = game::SettingsFile::write(std::filesystem::current_path(), values);
+    // A failed save loses nothing: the values stay on the screen for another try.
+    if (!reason.empty())
+        Notice::show(QStringLiteral("Nastavení se nepodařilo uložit.\n") + QString::fromStdString(reason));
+}
+
+void FileActions::writeQuestionnaire()
+{
+    if (!questionnairePath_) {
+        Notice::show(QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
+        return;
+    }
+    const std::filesystem::path path = *questionnairePath_;
+    const QString shown = shownName(path);
+    QMessageBox* notice = Notice::show(QStringLiteral("Dotazník bude uložen do ") + shown);
+    connect(notice, &QMessageBox::finished, this, [this, path, shown] {
+        if (ending_)
+            return;
+        const std::string reason = game::Questionnaire::write(path, common::Maker::contact.toStdU32String());
+        if (!reason.empty()) {
+            Notice::show(QStringLiteral("Dotazník se nepodařilo uložit.\n") + QString::fromStdString(reason));
+            return;
+        }
+        // The editor gets the name as text; one that is not would name another file.
+        if (!game::Platform::nameIsText(path)) {
+            Notice::show(QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
+                                        "platný text.")
+                             .arg(shown));
+            return;
+        }
+        launch(Launcher::questionnaire(shown),
+               QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
+    });
+}
+
+void FileActions::launch(const Launcher::Command& command, const QString& failure, bool withReason)
+{
+    const QPointer<FileActions> self(this);
+    const auto report = [self, failure, withReason](const QString& reason) {
+        if (self && !self->ending_)
+            Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
+    };
+    const QString reason = launcher_->start(command, report);
+    if (!reason.isEmpty())
+        report(reason);
+}
+
+void FileActions::editWordList(const QString& file)
+{
+    // The file a new game would read, whatever the case of its name.
+    const std::filesystem::path path
+        = game::FileLookup::resolve(std::filesystem::current_path(), file.toStdU32String());
+    const QString shown = shownName(path);
+    if (!game::Platform::nameIsText(path)) {
+        Notice::show(
+            QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
+                .arg(shown));
+        return;
+    }
+    launch(Launcher::edit(shown),
+           QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
+}
+
+}  // namespace frame
