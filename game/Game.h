@@ -2,6 +2,7 @@
 
 #include "game/Keyboard.h"
 #include "game/Step.h"
+#include "game/Topics.h"
 
 #include <array>
 #include <cstddef>
@@ -120,7 +121,7 @@ private:
     std::u32string maskedText_;
     bool lossShown_ = false;  // maskedText() is the secret text
     int missCount_ = 0;
-    std::u32string wordListFile_ = U"jmena.tlv";
+    std::u32string wordListFile_ {Topics::kStartFile};
     std::array<KeyboardStatus, kBoardCount> keyboards_;
     std::array<Timers, kBoardCount> timers_;
     std::array<bool, kBarCount> bars_ {};

@@ -16,7 +16,10 @@ struct Topic {
 class Topics {
 public:
     static std::span<const Topic> all();
+    static constexpr std::size_t kNames = 0;
     static constexpr std::size_t kOwnFile = 9;
+    // The file a game screen draws from until a topic or a file of the player's own is chosen.
+    static constexpr std::u32string_view kStartFile = U"jmena.tlv";
 };
 
 }  // namespace game

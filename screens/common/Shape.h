@@ -21,10 +21,6 @@ public:
     static Shape* ellipse(QWidget* parent, const QString& name, int left, int top, int width, int height,
                           const QColor& color);
 
-    Kind kind() const { return kind_; }
-    // The line's end points, or the rectangle's corners, in the container's pixels.
-    QLine linePixels() const { return line_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -7,10 +7,8 @@
 #include "screens/frame/SettingsScreen.h"
 #include "screens/game/DateTimeBox.h"
 #include "screens/game/GameScreen.h"
-#include "screens/game/LossBox.h"
+#include "screens/game/IconBox.h"
 #include "screens/game/SecretTextBox.h"
-#include "screens/game/UnknownCommandBox.h"
-#include "screens/game/WinBox.h"
 #include "screens/game/WordListChooser.h"
 
 #include <QApplication>
@@ -135,14 +133,14 @@ QWidget* Navigator::create(Screen screen)
     case Screen::Credits:
         return createCredits();
     case Screen::UnknownCommand:
-        return new gamescreen::UnknownCommandBox;
+        return gamescreen::IconBox::unknownCommand();
     case Screen::DateTime:
         return new gamescreen::DateTimeBox;
     case Screen::Win:
-        return new gamescreen::WinBox;
+        return gamescreen::IconBox::win();
     case Screen::Loss:
         close(Screen::Win);
-        return new gamescreen::LossBox;
+        return gamescreen::IconBox::loss();
     case Screen::SecretText: {
         const QString text
             = secretText_ ? *secretText_ : QString::fromStdU32String(touchGameScreen()->game().secretText());

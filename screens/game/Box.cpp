@@ -1,5 +1,6 @@
 #include "screens/game/Box.h"
 
+#include "screens/common/ClickLabel.h"
 #include "screens/common/Look.h"
 
 #include <QEvent>
@@ -28,7 +29,12 @@ Box::Box(QWidget* parent, const QString& name, const QString& caption, int width
 
 QLabel* Box::addOkLabel(const QString& name, const QRect& twipsRect)
 {
-    ok_ = common::Look::label(this, name, QStringLiteral("Ok"), twipsRect, common::Look::white);
+    auto* ok = new common::ClickLabel(this, name, QStringLiteral("Ok"));
+    ok->setGeometry(common::Look::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    ok->setFont(common::Look::dialogFont());
+    common::Look::paintText(ok, common::Look::white);
+    connect(ok, &common::ClickLabel::clicked, this, &QWidget::close);
+    ok_ = ok;
     ok_->setMouseTracking(true);
     ok_->installEventFilter(this);
     return ok_;
@@ -62,13 +68,6 @@ bool Box::eventFilter(QObject* watched, QEvent* event)
             return true;
         case QEvent::MouseButtonPress:
             return true;
-        case QEvent::MouseButtonRelease: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            // A press that slides off the label before release is no click.
-            if (mouse->button() == Qt::LeftButton && ok_->rect().contains(mouse->position().toPoint()))
-                close();
-            return true;
-        }
         default:
             break;
         }

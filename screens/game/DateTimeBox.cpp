@@ -19,7 +19,7 @@ DateTimeBox::DateTimeBox(QWidget* parent)
                         common::Look::white);
     time_ = common::Look::label(this, QStringLiteral("Label2"), QStringLiteral("0"), {720, 480, 855, 495},
                                 common::Look::yellow);
-    // Wider than the box: the year's end is cut off by the box's edge, as it always was.
+    // Wider than the box, so the box's edge cuts off the end of the year.
     date_ = common::Look::label(this, QStringLiteral("Label1"), QStringLiteral("0"), {720, 120, 2775, 375},
                                 common::Look::yellow);
 

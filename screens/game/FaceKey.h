@@ -12,8 +12,6 @@ class FaceKey : public QPushButton {
 public:
     FaceKey(const QString& caption, const QColor& face, QWidget* parent);
 
-    QColor face() const { return face_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

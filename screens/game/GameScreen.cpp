@@ -24,11 +24,6 @@ namespace {
 
 using game::Board;
 
-QString qt(const std::u32string& text)
-{
-    return QString::fromStdU32String(text);
-}
-
 QString failureMessage(game::Effect effect, const QString& file)
 {
     switch (effect) {
@@ -145,7 +140,8 @@ void GameScreen::newGame(Board board)
 {
     const game::Step step = game_.newGame(board, *random_);
     apply(step);
-    if (const QString message = failureMessage(step.effect, qt(game_.wordListFile())); !message.isEmpty())
+    if (const QString message = failureMessage(step.effect, CoreText::toQString(game_.wordListFile()));
+        !message.isEmpty())
         emit failureReported(message);
 }
 
@@ -156,7 +152,7 @@ void GameScreen::runCommand()
         apply(game_.openKeyboardChoice());
         break;
     case game::Command::Datedit:
-        emit editRequested(qt(game_.wordListFile()));
+        emit editRequested(CoreText::toQString(game_.wordListFile()));
         break;
     case game::Command::Message:
         emit secretTextBoxRequested(secretText_->text());
@@ -197,7 +193,7 @@ void GameScreen::render()
     }
     CoreText::show(*secretText_, game_.secretText());
     missCount_->setText(QString::number(game_.missCount()));
-    const QString wordListFile = qt(game_.wordListFile());
+    const QString wordListFile = CoreText::toQString(game_.wordListFile());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)
         keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), wordListFile);
     // The command line takes the focus from the closing choice with its text as it stands; the

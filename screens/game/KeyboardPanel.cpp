@@ -4,6 +4,7 @@
 #include "game/Topics.h"
 #include "screens/common/Look.h"
 #include "screens/common/PanelLook.h"
+#include "screens/game/CoreText.h"
 #include "screens/game/FaceKey.h"
 
 #include <QAbstractButton>
@@ -21,11 +22,6 @@ namespace gamescreen {
 namespace {
 
 using game::Board;
-
-QString qt(std::u32string_view text)
-{
-    return QString::fromStdU32String(std::u32string(text));
-}
 
 // Both topic panels place their options alike; rows follow game::Topics.
 constexpr std::array<std::array<int, 4>, 10> kTopicPlaces {{
@@ -89,7 +85,7 @@ void KeyboardPanel::addSimpleKeys()
         const int column = static_cast<int>(top ? i : i - firstRow);
         const int left = (top ? 240 : 1200) + 480 * column;
         addKey(common::PanelLook::button(this, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
-                                         qt(std::u32string_view(&keys[i].caption, 1)),
+                                         CoreText::toQString(std::u32string_view(&keys[i].caption, 1)),
                                          QRect(left, top ? 240 : 840, 495, 495)));
     }
 }
@@ -105,7 +101,7 @@ void KeyboardPanel::addExtendedKeys()
         const QString name = QString::fromLatin1(keys[i].name.data(), keys[i].name.size());
         // The "B" key wears a lighter face than its neighbours.
         const QColor face = name == QLatin1String("Command40") ? QColor(192, 192, 192) : systemFace;
-        auto* key = new FaceKey(qt(std::u32string_view(&keys[i].caption, 1)), face, this);
+        auto* key = new FaceKey(CoreText::toQString(std::u32string_view(&keys[i].caption, 1)), face, this);
         key->setObjectName(name);
         key->setGeometry(common::Look::rect(1320 + 240 * column, top ? 360 : 840, 255, 495));
         common::PanelLook::systemColours(key);
@@ -154,16 +150,15 @@ void KeyboardPanel::addTopics()
         const auto& p = kTopicPlaces[i];
         auto* option
             = common::PanelLook::option(topicPanel_, QStringLiteral("Option%1").arg(firstOption + int(i)),
-                                        qt(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
+                                        CoreText::toQString(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
         topics_->addButton(option, static_cast<int>(i));
     }
     topics_->button(0)->setChecked(true);
     connect(topics_, &QButtonGroup::idClicked, this, &KeyboardPanel::topicChosen);
     if (simple) {
         // Almost all of it lies below the panel's edge: the file name is kept, not shown.
-        wordListFile_
-            = common::Look::label(topicPanel_, QStringLiteral("soubor"), QStringLiteral("jmena.tlv"),
-                                  QRect(6480, 960, 855, 255), common::Look::white);
+        wordListFile_ = common::Look::label(topicPanel_, QStringLiteral("soubor"), QString(),
+                                            QRect(6480, 960, 855, 255), common::Look::white);
     }
 }
 

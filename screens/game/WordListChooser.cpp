@@ -1,8 +1,10 @@
 #include "screens/game/WordListChooser.h"
 
 #include "game/FileLookup.h"
+#include "game/Topics.h"
 #include "screens/common/Look.h"
 #include "screens/common/Picture.h"
+#include "screens/game/CoreText.h"
 
 #include <QListWidget>
 #include <QPalette>
@@ -12,6 +14,16 @@
 #include <system_error>
 
 namespace gamescreen {
+
+namespace {
+
+// What a choice without a file of the player's own falls back to: the names topic's file.
+QString namesFile()
+{
+    return CoreText::toQString(game::Topics::all()[game::Topics::kNames].file);
+}
+
+}  // namespace
 
 WordListChooser::WordListChooser(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -54,13 +66,13 @@ WordListChooser::WordListChooser(QWidget* parent)
 void WordListChooser::choose()
 {
     const QList<QListWidgetItem*> selected = files_->selectedItems();
-    emit chosen(selected.isEmpty() ? kDefaultList : selected.first()->text());
+    emit chosen(selected.isEmpty() ? namesFile() : selected.first()->text());
     close();
 }
 
 void WordListChooser::back()
 {
-    emit chosen(kDefaultList);
+    emit chosen(namesFile());
     close();
 }
 

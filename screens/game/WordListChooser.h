@@ -14,10 +14,8 @@ class WordListChooser : public QWidget {
 public:
     explicit WordListChooser(QWidget* parent = nullptr);  // lists the current directory at creation
 
-    static inline const QString kDefaultList = QStringLiteral("Jmena.tlv");
-
 signals:
-    // "Vybrat" (the selected name, or "Jmena.tlv") and "Zpět" ("Jmena.tlv"); the chooser then
+    // "Vybrat" (the selected name, or the names topic's file) and "Zpět" (that file); the chooser then
     // closes itself. Its window's close button closes it without a word.
     void chosen(const QString& name);
 

@@ -1,9 +1,7 @@
 #include "screens/common/Picture.h"
 #include "screens/game/DateTimeBox.h"
-#include "screens/game/LossBox.h"
+#include "screens/game/IconBox.h"
 #include "screens/game/SecretTextBox.h"
-#include "screens/game/UnknownCommandBox.h"
-#include "screens/game/WinBox.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -152,7 +150,7 @@ const QStringList kNone;
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                          ::testing::Values(BoxCase {"UnknownCommand",
-                                                    [] { return new gamescreen::UnknownCommandBox; },
+                                                    [] { return gamescreen::IconBox::unknownCommand(); },
                                                     "Upozornění:",
                                                     {150, 71},
                                                     false,
@@ -168,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     kNone,
                                                     {"Label1", "Label2", "Label3", "Label4"}},
                                            BoxCase {"Win",
-                                                    [] { return new gamescreen::WinBox; },
+                                                    [] { return gamescreen::IconBox::win(); },
                                                     "Zpráva:",
                                                     {111, 77},
                                                     false,
@@ -176,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"Loss",
-                                                    [] { return new gamescreen::LossBox; },
+                                                    [] { return gamescreen::IconBox::loss(); },
                                                     "Zpráva:",
                                                     {119, 75},
                                                     false,
@@ -202,9 +200,9 @@ TEST(BoxPictures, EachBoxShowsItsYellowIcon)
         std::function<QWidget*()> make;
         QString resource;
     } const cases[] = {
-        {[] { return new gamescreen::UnknownCommandBox; }, ":/game/warning.svg"},
-        {[] { return new gamescreen::WinBox; }, ":/game/smile.svg"},
-        {[] { return new gamescreen::LossBox; }, ":/game/frown.svg"},
+        {[] { return gamescreen::IconBox::unknownCommand(); }, ":/game/warning.svg"},
+        {[] { return gamescreen::IconBox::win(); }, ":/game/smile.svg"},
+        {[] { return gamescreen::IconBox::loss(); }, ":/game/frown.svg"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<QWidget> box(c.make());
