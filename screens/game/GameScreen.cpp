@@ -2,13 +2,13 @@
 
 #include "game/Console.h"
 #include "game/RandomSource.h"
+#include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
 #include "screens/common/Look.h"
 #include "screens/common/Maker.h"
 #include "screens/common/PanelLook.h"
 #include "screens/game/CommandListPanel.h"
 #include "screens/game/Console.h"
-#include "screens/game/CoreText.h"
 #include "screens/game/GallowsPanel.h"
 #include "screens/game/IndicatorPanel.h"
 #include "screens/game/KeyboardChoicePanel.h"
@@ -140,7 +140,8 @@ void GameScreen::newGame(Board board)
 {
     const game::Step step = game_.newGame(board, *random_);
     apply(step);
-    if (const QString message = failureMessage(step.effect, CoreText::toQString(game_.wordListFile()));
+    if (const QString message
+        = failureMessage(step.effect, common::CoreText::toQString(game_.wordListFile()));
         !message.isEmpty())
         emit failureReported(message);
 }
@@ -152,7 +153,7 @@ void GameScreen::runCommand()
         apply(game_.openKeyboardChoice());
         break;
     case game::Command::Datedit:
-        emit editRequested(CoreText::toQString(game_.wordListFile()));
+        emit editRequested(common::CoreText::toQString(game_.wordListFile()));
         break;
     case game::Command::Message:
         emit secretTextBoxRequested(secretText_->text());
@@ -180,20 +181,20 @@ void GameScreen::apply(const game::Step& step)
 void GameScreen::render()
 {
     // Only what changed is converted; the working copy shares the masked text's when they are equal.
-    if (!CoreText::same(maskedText_->text(), game_.maskedText())) {
+    if (!common::CoreText::same(maskedText_->text(), game_.maskedText())) {
         maskedTextCopy_->setText(QString());  // it may share the old masked text
-        CoreText::show(*maskedText_, game_.maskedText());
+        common::CoreText::show(*maskedText_, game_.maskedText());
     }
     // The core hands out the one text for both while they are equal; no need to compare it then.
     if (&game_.maskedTextCopy() == &game_.maskedText() || game_.maskedTextCopy() == game_.maskedText()) {
         if (maskedTextCopy_->text().constData() != maskedText_->text().constData())
             maskedTextCopy_->setText(maskedText_->text());
     } else {
-        CoreText::show(*maskedTextCopy_, game_.maskedTextCopy());
+        common::CoreText::show(*maskedTextCopy_, game_.maskedTextCopy());
     }
-    CoreText::show(*secretText_, game_.secretText());
+    common::CoreText::show(*secretText_, game_.secretText());
     missCount_->setText(QString::number(game_.missCount()));
-    const QString wordListFile = CoreText::toQString(game_.wordListFile());
+    const QString wordListFile = common::CoreText::toQString(game_.wordListFile());
     for (std::size_t i = 0; i < keyboards_.size(); ++i)
         keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), wordListFile);
     // The command line takes the focus from the closing choice with its text as it stands; the

@@ -2,9 +2,9 @@
 
 #include "game/Keyboard.h"
 #include "game/Topics.h"
+#include "screens/common/CoreText.h"
 #include "screens/common/Look.h"
 #include "screens/common/PanelLook.h"
-#include "screens/game/CoreText.h"
 #include "screens/game/FaceKey.h"
 
 #include <QAbstractButton>
@@ -84,9 +84,10 @@ void KeyboardPanel::addSimpleKeys()
         const bool top = i < firstRow;
         const int column = static_cast<int>(top ? i : i - firstRow);
         const int left = (top ? 240 : 1200) + 480 * column;
-        addKey(common::PanelLook::button(this, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
-                                         CoreText::toQString(std::u32string_view(&keys[i].caption, 1)),
-                                         QRect(left, top ? 240 : 840, 495, 495)));
+        addKey(
+            common::PanelLook::button(this, QString::fromLatin1(keys[i].name.data(), keys[i].name.size()),
+                                      common::CoreText::toQString(std::u32string_view(&keys[i].caption, 1)),
+                                      QRect(left, top ? 240 : 840, 495, 495)));
     }
 }
 
@@ -101,7 +102,8 @@ void KeyboardPanel::addExtendedKeys()
         const QString name = QString::fromLatin1(keys[i].name.data(), keys[i].name.size());
         // The "B" key wears a lighter face than its neighbours.
         const QColor face = name == QLatin1String("Command40") ? QColor(192, 192, 192) : systemFace;
-        auto* key = new FaceKey(CoreText::toQString(std::u32string_view(&keys[i].caption, 1)), face, this);
+        auto* key
+            = new FaceKey(common::CoreText::toQString(std::u32string_view(&keys[i].caption, 1)), face, this);
         key->setObjectName(name);
         key->setGeometry(common::Look::rect(1320 + 240 * column, top ? 360 : 840, 255, 495));
         common::PanelLook::systemColours(key);
@@ -148,9 +150,9 @@ void KeyboardPanel::addTopics()
     const int firstOption = buttonRow(board_).firstTopicOption;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const auto& p = kTopicPlaces[i];
-        auto* option
-            = common::PanelLook::option(topicPanel_, QStringLiteral("Option%1").arg(firstOption + int(i)),
-                                        CoreText::toQString(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
+        auto* option = common::PanelLook::option(
+            topicPanel_, QStringLiteral("Option%1").arg(firstOption + int(i)),
+            common::CoreText::toQString(all[i].caption), QRect(p[0], p[1], p[2], p[3]));
         topics_->addButton(option, static_cast<int>(i));
     }
     topics_->button(0)->setChecked(true);

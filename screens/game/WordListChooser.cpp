@@ -2,9 +2,9 @@
 
 #include "game/FileLookup.h"
 #include "game/Topics.h"
+#include "screens/common/CoreText.h"
 #include "screens/common/Look.h"
 #include "screens/common/Picture.h"
-#include "screens/game/CoreText.h"
 
 #include <QListWidget>
 #include <QPalette>
@@ -20,7 +20,7 @@ namespace {
 // What a choice without a file of the player's own falls back to: the names topic's file.
 QString namesFile()
 {
-    return CoreText::toQString(game::Topics::all()[game::Topics::kNames].file);
+    return common::CoreText::toQString(game::Topics::all()[game::Topics::kNames].file);
 }
 
 }  // namespace

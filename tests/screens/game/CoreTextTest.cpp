@@ -1,4 +1,4 @@
-#include "screens/game/CoreText.h"
+#include "screens/common/CoreText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using gamescreen::CoreText;
+using common::CoreText;
 
 TEST(CoreTextTest, ConvertsEveryCharacter)
 {

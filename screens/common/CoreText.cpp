@@ -1,8 +1,8 @@
-#include "screens/game/CoreText.h"
+#include "screens/common/CoreText.h"
 
 #include <algorithm>
 
-namespace gamescreen {
+namespace common {
 
 namespace {
 
@@ -45,4 +45,4 @@ QString CoreText::toQString(std::u32string_view text)
     return converted;
 }
 
-}  // namespace gamescreen
+}  // namespace common

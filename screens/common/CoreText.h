@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-namespace gamescreen {
+namespace common {
 
-// The core's texts as the screen shows them. A secret may be the player's own line of many
+// The core's texts as the screens show them. A secret may be the player's own line of many
 // megabytes, so both work at memory speed: a text is compared before it is converted, and
 // converted only when it changed.
 class CoreText {
@@ -26,4 +26,4 @@ public:
     }
 };
 
-}  // namespace gamescreen
+}  // namespace common
