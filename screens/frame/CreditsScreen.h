@@ -13,6 +13,11 @@ public:
 signals:
     void okClicked();
     void questionnaireRequested();  // a click on "dotazník"
+
+private:
+    void addTexts();
+    void addQuestionnaireLink();
+    void addDrawing();
 };
 
 }  // namespace frame
