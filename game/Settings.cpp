@@ -40,6 +40,17 @@ std::optional<std::vector<std::string>> readFields(const fs::path& path, std::si
     return fields;
 }
 
+// A value that is neither of the two stays as it is.
+std::u32string_view otherOfTwo(std::u32string_view value, std::u32string_view first,
+                               std::u32string_view second)
+{
+    if (value == first)
+        return second;
+    if (value == second)
+        return first;
+    return value;
+}
+
 }  // namespace
 
 PenaltyStyle Settings::style() const
@@ -50,24 +61,12 @@ PenaltyStyle Settings::style() const
 
 std::u32string_view SettingsSwitch::screenMode(std::u32string_view value)
 {
-    if (value == U"FullScreen") {
-        return U"Window";
-    }
-    if (value == U"Window") {
-        return U"FullScreen";
-    }
-    return value;
+    return otherOfTwo(value, U"FullScreen", U"Window");
 }
 
 std::u32string_view SettingsSwitch::penaltyStyle(std::u32string_view value)
 {
-    if (value == U"Klasická") {
-        return U"Ukazatel";
-    }
-    if (value == U"Ukazatel") {
-        return U"Klasická";
-    }
-    return value;
+    return otherOfTwo(value, U"Klasická", U"Ukazatel");
 }
 
 void SettingsSwitch::onRow(Settings& settings, SettingsRow row)

@@ -73,8 +73,7 @@ void Navigator::show(Screen screen)
     w->show();
     w->raise();
     w->activateWindow();
-    order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
-    order_.push_back(screen);
+    putInFront(screen);
 }
 
 void Navigator::close(Screen screen)
@@ -84,11 +83,22 @@ void Navigator::close(Screen screen)
         return;
     QWidget* w = s.data();
     s = nullptr;
-    order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
+    removeFromOrder(screen);
     // The screen may be closing itself from one of its own handlers, which goes on to its end.
     w->close();
     w->deleteLater();
     activateTopmost();
+}
+
+void Navigator::removeFromOrder(Screen screen)
+{
+    order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
+}
+
+void Navigator::putInFront(Screen screen)
+{
+    removeFromOrder(screen);
+    order_.push_back(screen);
 }
 
 void Navigator::activateTopmost()
@@ -241,8 +251,7 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
         for (std::size_t i = 0; i < windows_.size(); ++i) {
             if (windows_[i] == watched) {
                 const auto screen = static_cast<Screen>(i);
-                order_.erase(std::remove(order_.begin(), order_.end(), screen), order_.end());
-                order_.push_back(screen);
+                putInFront(screen);
             }
         }
     }

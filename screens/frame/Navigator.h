@@ -69,6 +69,8 @@ private:
     QWidget* createChooser();
     void showSecretText(const QString& text);
     void backFromSettings();
+    void removeFromOrder(Screen screen);
+    void putInFront(Screen screen);
     void activateTopmost();
 
     QPointer<QWidget>& slot(Screen screen) { return windows_[static_cast<std::size_t>(screen)]; }
