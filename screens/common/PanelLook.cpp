@@ -68,9 +68,7 @@ QRadioButton* PanelLook::option(QWidget* parent, const QString& name, const QStr
                                 const QRect& twips)
 {
     auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    option->setGeometry(place(twips));
-    apply(option);
+    setUp(option, name, twips);
     // A button fills its background from, and writes its caption in, the button roles.
     QPalette p = option->palette();
     p.setColor(QPalette::Button, Look::black);
