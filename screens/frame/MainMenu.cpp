@@ -2,6 +2,7 @@
 
 #include "screens/common/ClickLabel.h"
 #include "screens/common/Footer.h"
+#include "screens/common/FramePanel.h"
 #include "screens/common/Look.h"
 #include "screens/common/Maker.h"
 #include "screens/common/Picture.h"
@@ -100,7 +101,7 @@ void MainMenu::addDecoration()
 
 void MainMenu::addWarning()
 {
-    warning_ = new QGroupBox(QStringLiteral("Upozornění:"), this);
+    warning_ = new common::FramePanel(QStringLiteral("Upozornění:"), this);
     warning_->setObjectName(QStringLiteral("Frame1"));
     warning_->setGeometry(common::Look::rect(3720, 3000, 4575, 4455));
     common::Look::blackSurface(warning_, common::Look::white);

@@ -224,6 +224,14 @@ TEST_F(MainMenuTest, WindowModeWarnsAtTheFirstMenuAndHoldsTheKeysUntilClosed)
     ASSERT_NE(warning, nullptr);
     EXPECT_TRUE(warning->isVisible());
     EXPECT_EQ(menu->focusWidget(), child<QPushButton>(Screen::Menu, "Command1"));
+    // Framed like the game screen's panels: the outline's top line runs through the caption's
+    // middle, not a title band below it.
+    const QImage framed = warning->grab().toImage();
+    const int captionMiddle = warning->fontMetrics().height() / 2;
+    int top = 0;
+    while (top <= captionMiddle + 1 && framed.pixelColor(framed.width() - 4, top) == QColor(Qt::black))
+        ++top;
+    EXPECT_LE(top, captionMiddle + 1) << "the warning frame's outline lies below its top edge";
     // The pointer cannot be seen over the rows; over the warning it is the red cross.
     const auto centreAlpha
         = [](const QWidget* w) { return w->cursor().pixmap().toImage().pixelColor(16, 16).alpha(); };
