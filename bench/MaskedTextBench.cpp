@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -57,12 +56,9 @@ public:
         settle();
     }
 
-    void settle()
-    {
-        // Each change settles in one zero-delay round; a few rounds cover any follow-up.
-        for (int round = 0; round < 10 && anyTimerActive(); ++round)
-            QCoreApplication::processEvents();
-    }
+    // The game's actions finish inside the click; only the toolkit's posted events (show, layout
+    // requests) are left to run before a measurement.
+    static void settle() { QCoreApplication::processEvents(); }
 
     void click(const QString& name)
     {
@@ -92,14 +88,6 @@ public:
     gamescreen::GameScreen& screen() { return *screen_; }
 
 private:
-    bool anyTimerActive() const
-    {
-        for (const QTimer* timer : screen_->findChildren<QTimer*>())
-            if (timer->isActive())
-                return true;
-        return false;
-    }
-
     bench::ScratchDir dir_;
     std::unique_ptr<gamescreen::GameScreen> screen_;
     std::size_t nextKey_ = 0;
