@@ -1,7 +1,7 @@
 #include "game/Questionnaire.h"
 
-#include "game/Platform.h"
 #include "game/TextFile.h"
+#include "platform/FileSystem.h"
 
 namespace game {
 
@@ -103,7 +103,7 @@ std::optional<std::filesystem::path> Questionnaire::defaultPath()
 #ifdef _WIN32
     return std::filesystem::path(L"C:\\Dotaznik.txt");
 #else
-    const auto home = Platform::homeFolder();
+    const auto home = platform::FileSystem::homeFolder();
     if (!home)
         return std::nullopt;
     return *home / "Dotaznik.txt";

@@ -1,8 +1,8 @@
 #include "game/TextFile.h"
 
 #include "game/Cp1250.h"
-#include "game/Platform.h"
 #include "game/Utf8.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <random>
@@ -124,7 +124,7 @@ std::string TextFile::save(const fs::path& path, const std::vector<std::u32strin
     fs::path temporary;
     for (int i = 0; i < kTemporaryNameTries; ++i) {
         temporary = temporaryBeside(target);
-        error = Platform::writeNewFile(temporary, *bytes, mode);
+        error = platform::FileSystem::writeNewFile(temporary, *bytes, mode);
         if (error != std::errc::file_exists)
             break;
     }

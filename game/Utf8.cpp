@@ -1,5 +1,7 @@
 #include "game/Utf8.h"
 
+#include <type_traits>
+
 namespace game {
 
 std::string Utf8::encode(std::u32string_view text)
@@ -76,6 +78,24 @@ std::optional<std::u32string> Utf8::decode(std::string_view bytes)
         i += length;
     }
     return out;
+}
+
+namespace {
+
+// Only byte names can fail to be text; the check must compile away where names are UTF-16.
+template <typename Native> bool nativeIsText(const Native& native)
+{
+    if constexpr (std::is_same_v<typename Native::value_type, char>)
+        return Utf8::decode(native).has_value();
+    else
+        return true;
+}
+
+}  // namespace
+
+bool Utf8::isText(const std::filesystem::path& name)
+{
+    return nativeIsText(name.native());
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 #include "screens/frame/FileActions.h"
 
 #include "game/FileLookup.h"
-#include "game/Platform.h"
 #include "game/Questionnaire.h"
 #include "game/Settings.h"
 #include "game/TextFile.h"
+#include "game/Utf8.h"
 #include "screens/common/Maker.h"
 #include "screens/frame/Notice.h"
 
@@ -80,7 +80,7 @@ void FileActions::writeQuestionnaire()
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
-        if (!game::Platform::nameIsText(path)) {
+        if (!game::Utf8::isText(path)) {
             Notice::show(QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
                                         "platný text.")
                              .arg(shown));
@@ -109,7 +109,7 @@ void FileActions::editWordList(const QString& file)
     const std::filesystem::path path
         = game::FileLookup::resolve(std::filesystem::current_path(), file.toStdU32String());
     const QString shown = shownName(path);
-    if (!game::Platform::nameIsText(path)) {
+    if (!game::Utf8::isText(path)) {
         Notice::show(
             QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
                 .arg(shown));

@@ -1,6 +1,7 @@
 #include "game/TextFile.h"
-#include "game/Platform.h"
 #include "game/Questionnaire.h"
+#include "game/Utf8.h"
+#include "platform/FileSystem.h"
 
 #include "TempDir.h"
 
@@ -120,8 +121,9 @@ TEST(TextFile, ANewFileNeverOpensAnExistingNameNorFollowsALink)
     test::TempDir dir;
     const fs::path other = dir.write("jiny.txt", "player's own\r\n");
     fs::create_symlink(other, dir.path() / "odkaz");
-    EXPECT_EQ(game::Platform::writeNewFile(dir.path() / "odkaz", "x", std::nullopt), std::errc::file_exists);
-    EXPECT_EQ(game::Platform::writeNewFile(other, "x", std::nullopt), std::errc::file_exists);
+    EXPECT_EQ(platform::FileSystem::writeNewFile(dir.path() / "odkaz", "x", std::nullopt),
+              std::errc::file_exists);
+    EXPECT_EQ(platform::FileSystem::writeNewFile(other, "x", std::nullopt), std::errc::file_exists);
     EXPECT_EQ(test::TempDir::read(other), "player's own\r\n");
 }
 
@@ -188,26 +190,26 @@ TEST(Platform, HomeFolderFallsBackToTheUserDatabaseNeverToTheRoot)
 {
     {
         Environment home("HOME", "/home/hrac");
-        EXPECT_EQ(game::Platform::homeFolder(), fs::path("/home/hrac"));
+        EXPECT_EQ(platform::FileSystem::homeFolder(), fs::path("/home/hrac"));
         EXPECT_EQ(game::Questionnaire::defaultPath(), fs::path("/home/hrac/Dotaznik.txt"));
     }
     std::optional<fs::path> unset;
     {
         Environment home("HOME", nullptr);
-        unset = game::Platform::homeFolder();
+        unset = platform::FileSystem::homeFolder();
     }
     ASSERT_TRUE(unset.has_value());
     EXPECT_TRUE(unset->is_absolute());
     EXPECT_NE(*unset, fs::path("/"));  // what an unset HOME used to mean by default
     Environment empty("HOME", "");
-    EXPECT_EQ(game::Platform::homeFolder(), unset);
+    EXPECT_EQ(platform::FileSystem::homeFolder(), unset);
     EXPECT_EQ(game::Questionnaire::defaultPath(), *unset / "Dotaznik.txt");
 }
 
 TEST(Platform, NamesThatAreNotTextAreKnown)
 {
-    EXPECT_TRUE(game::Platform::nameIsText(fs::path("/tmp/Příliš/Dotaznik.txt")));
-    EXPECT_FALSE(game::Platform::nameIsText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")));
+    EXPECT_TRUE(game::Utf8::isText(fs::path("/tmp/Příliš/Dotaznik.txt")));
+    EXPECT_FALSE(game::Utf8::isText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")));
     EXPECT_EQ(TextFile::displayName(fs::path("/a\xFF"
                                              "b")),
               U"/a\uFFFDb");

@@ -1,6 +1,4 @@
-#include "game/Platform.h"
-
-#include "game/Utf8.h"
+#include "platform/FileSystem.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -16,7 +14,7 @@
 #include <vector>
 #endif
 
-namespace game {
+namespace platform {
 
 namespace fs = std::filesystem;
 
@@ -38,14 +36,14 @@ std::error_code lastError()
 
 #ifdef _WIN32
 
-std::optional<fs::path> Platform::homeFolder()
+std::optional<fs::path> FileSystem::homeFolder()
 {
     const wchar_t* profile = _wgetenv(L"USERPROFILE");
     return absoluteFolder(profile ? fs::path(profile) : fs::path());
 }
 
-std::error_code Platform::writeNewFile(const fs::path& path, std::string_view bytes,
-                                       std::optional<fs::perms> mode)
+std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
+                                         std::optional<fs::perms> mode)
 {
     // "x": fails when the name exists, so no other file is ever opened in its place.
     FILE* file = _wfopen(path.c_str(), L"wbx");
@@ -64,14 +62,9 @@ std::error_code Platform::writeNewFile(const fs::path& path, std::string_view by
     return error;
 }
 
-bool Platform::nameIsText(const fs::path&)
-{
-    return true;
-}
-
 #else
 
-std::optional<fs::path> Platform::homeFolder()
+std::optional<fs::path> FileSystem::homeFolder()
 {
     const char* home = std::getenv("HOME");
     if (home && *home)
@@ -85,8 +78,8 @@ std::optional<fs::path> Platform::homeFolder()
     return absoluteFolder(fs::path(found->pw_dir));
 }
 
-std::error_code Platform::writeNewFile(const fs::path& path, std::string_view bytes,
-                                       std::optional<fs::perms> mode)
+std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
+                                         std::optional<fs::perms> mode)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -111,11 +104,6 @@ std::error_code Platform::writeNewFile(const fs::path& path, std::string_view by
     return error;
 }
 
-bool Platform::nameIsText(const fs::path& path)
-{
-    return Utf8::decode(path.native()).has_value();
-}
-
 #endif
 
-}  // namespace game
+}  // namespace platform

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <system_error>
 
-namespace game {
+namespace platform {
 
 // What differs between the systems the game runs on; everything else of the core is portable.
-class Platform {
+class FileSystem {
 public:
     // The player's home folder: HOME when it is set and not empty, else the user database's
     // entry (the profile folder on Windows). Nothing when neither gives an absolute folder.
@@ -19,10 +19,6 @@ public:
     // gets `mode` when one is given. A file that was created is removed again on failure.
     static std::error_code writeNewFile(const std::filesystem::path& path, std::string_view bytes,
                                         std::optional<std::filesystem::perms> mode);
-
-    // Whether the name can be handed to other programs as text: its bytes are valid UTF-8
-    // where names are bytes; always true where names are UTF-16.
-    static bool nameIsText(const std::filesystem::path& path);
 };
 
-}  // namespace game
+}  // namespace platform
