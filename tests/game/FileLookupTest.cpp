@@ -77,10 +77,20 @@ TEST(FileLookup, DirectoryThatCannotBeReadListsNothing)
     EXPECT_TRUE(FileLookup::listWordLists(dir.path() / "missing").empty());
     const auto file = dir.write("a.tlv", "");
     EXPECT_TRUE(FileLookup::listWordLists(file).empty());
+}
+
+TEST(FileLookup, DirectoryWithoutReadPermissionListsNothing)
+{
+    test::TempDir dir;
     const auto locked = dir.path() / "locked";
     std::filesystem::create_directory(locked);
     dir.write("locked/b.tlv", "");
     std::filesystem::permissions(locked, std::filesystem::perms::none);
-    const auto listed = FileLookup::listWordLists(locked);  // root may still read it: no crash is the point
-    EXPECT_TRUE(listed.empty() || listed == std::vector<std::u32string> {U"b.tlv"});
+    std::error_code readable;
+    std::filesystem::directory_iterator probe(locked, readable);
+    const auto listed = FileLookup::listWordLists(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    if (!readable)
+        GTEST_SKIP() << "this user reads folders without read permission (root, or no such permission)";
+    EXPECT_TRUE(listed.empty());
 }
