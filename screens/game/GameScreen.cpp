@@ -195,8 +195,14 @@ void GameScreen::render()
     common::CoreText::show(*secretText_, game_.secretText());
     missCount_->setText(QString::number(game_.missCount()));
     const QString wordListFile = common::CoreText::toQString(game_.wordListFile());
-    for (std::size_t i = 0; i < keyboards_.size(); ++i)
-        keyboards_[i]->render(game_.keyboard(static_cast<Board>(i)), wordListFile);
+    // The panels lie in board order, each over those before it.
+    bool coveredFromAbove = false;
+    for (std::size_t i = keyboards_.size(); i-- > 0;) {
+        const game::KeyboardStatus& status = game_.keyboard(static_cast<Board>(i));
+        keyboards_[i]->render(status, wordListFile);
+        keyboards_[i]->setCovered(coveredFromAbove);
+        coveredFromAbove = coveredFromAbove || status.panelVisible;
+    }
     // The command line takes the focus from the closing choice with its text as it stands; the
     // window would otherwise pass the focus on as a Tab does, which selects the whole text.
     if (game_.consoleVisible() && !choice_->isHidden() && choice_->isAncestorOf(focusWidget())) {

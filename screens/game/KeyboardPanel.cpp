@@ -74,6 +74,9 @@ KeyboardPanel::KeyboardPanel(Board board, QWidget* parent)
         addExtendedKeys();
     addButtons();
     addTopics();
+    for (QWidget* control : findChildren<QWidget*>())
+        if (control->focusPolicy() != Qt::NoFocus)
+            focusable_.emplace_back(control, control->focusPolicy());
 }
 
 void KeyboardPanel::addSimpleKeys()
@@ -176,6 +179,17 @@ void KeyboardPanel::render(const game::KeyboardStatus& status, const QString& wo
         option->setChecked(true);
     if (wordListFile_)
         wordListFile_->setText(wordListFile);
+}
+
+void KeyboardPanel::setCovered(bool covered)
+{
+    if (covered == covered_)
+        return;
+    covered_ = covered;
+    if (covered && isAncestorOf(QApplication::focusWidget()))
+        QApplication::focusWidget()->clearFocus();
+    for (const auto& [control, policy] : focusable_)
+        control->setFocusPolicy(covered ? Qt::NoFocus : policy);
 }
 
 void KeyboardPanel::paintEvent(QPaintEvent* event)

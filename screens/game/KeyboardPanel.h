@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -22,6 +23,9 @@ public:
     KeyboardPanel(game::Board board, QWidget* parent);
 
     void render(const game::KeyboardStatus& status, const QString& wordListFile);
+    // A panel that another lies over keeps its controls out of the focus chain: a key press must
+    // never reach a button the player cannot see.
+    void setCovered(bool covered);
 
 signals:
     void keyClicked(int key);  // in game::Keyboard::keys order
@@ -49,6 +53,8 @@ private:
     QPushButton* endGame_ = nullptr;
     std::vector<QAbstractButton*> keys_;
     QButtonGroup* topics_ = nullptr;
+    std::vector<std::pair<QWidget*, Qt::FocusPolicy>> focusable_;  // with their own policies
+    bool covered_ = false;
 };
 
 }  // namespace gamescreen

@@ -151,6 +151,39 @@ TEST_F(GameScreenTest, AtLoadTheExtendedKeyboardLiesOnTopAndEverythingIsIdle)
     EXPECT_EQ(textOf("talv"), "");
 }
 
+TEST_F(GameScreenTest, OnlyTheKeyboardOnShowTakesTheFocusAndItsKeys)
+{
+    writeList("jmena.tlv", {"Pes"});
+    auto& screen = open();
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    QWidget* covered = child("Frame7");
+    QWidget* seen = child("Frame4");
+    ASSERT_FALSE(covered->isHidden());  // still shown as far as the toolkit knows, only lying under
+    // The whole focus chain, as Tab walks it, keeps out of the covered keyboard.
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(seen->isAncestorOf(start)) << start->objectName().toStdString();
+    for (int step = 0; step < 80; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_FALSE(covered->isAncestorOf(focus)) << focus->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // Space where the focus stood at load plays the keyboard in sight, never the one under it.
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(screen.game().keyboard(Board::Simple).state, game::KeyboardState::Idle);
+    EXPECT_EQ(screen.game().keyboard(Board::Extended).state, game::KeyboardState::Playing);
+
+    // Once the simple keyboard is chosen it is the one in sight, and its controls take the focus.
+    click(endGameName(Board::Extended));
+    useSimpleKeyboard();
+    child(newGameName(Board::Simple))->setFocus();
+    EXPECT_TRUE(child(newGameName(Board::Simple))->hasFocus());
+}
+
 TEST_F(GameScreenTest, MaskedTextIsDrawnAsItStandsInABoldTypewriterFont)
 {
     writeList("jmena.tlv", {"Tom & Jerry"});
