@@ -6,10 +6,13 @@
 #include "screens/common/Look.h"
 #include "screens/common/Picture.h"
 
+#include <QCollator>
 #include <QListWidget>
+#include <QLocale>
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -45,8 +48,14 @@ WordListChooser::WordListChooser(QWidget* parent)
     // A working directory that has vanished lists nothing, like an empty one.
     const std::filesystem::path directory = std::filesystem::current_path(error);
     if (!error) {
+        QStringList names;
         for (const std::u32string& name : game::FileLookup::listWordLists(directory))
-            files_->addItem(QString::fromStdU32String(name));
+            names.append(QString::fromStdU32String(name));
+        // In the order a Czech reader looks for them: "č" after "c", "ch" after "h".
+        QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        czech.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(names.begin(), names.end(), czech);
+        files_->addItems(names);
     }
 
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);

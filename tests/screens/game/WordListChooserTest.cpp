@@ -117,6 +117,16 @@ TEST_F(WordListChooserTest, ListsOnlyVisibleWordListFilesSortedWithoutRegardToCa
     EXPECT_TRUE(list()->selectedItems().isEmpty());
 }
 
+TEST_F(WordListChooserTest, ListsNamesInCzechOrder)
+{
+    for (const char* name : {"Zvířata.tlv", "Čeština.tlv", "cesty.tlv", "chrámy.tlv", "hory.tlv", "ryby.tlv",
+                             "řeky.tlv", "ssaví.tlv", "Šachy.tlv", "Idoly.tlv"})
+        touch(QString::fromUtf8(name));
+    open();
+    EXPECT_EQ(listed(), QStringList({"cesty.tlv", "Čeština.tlv", "hory.tlv", "chrámy.tlv", "Idoly.tlv",
+                                     "ryby.tlv", "řeky.tlv", "ssaví.tlv", "Šachy.tlv", "Zvířata.tlv"}));
+}
+
 TEST_F(WordListChooserTest, ClosesTheThreeWaysWithAndWithoutASelection)
 {
     const QString own = QStringLiteral("Vlastní.tlv");
