@@ -23,9 +23,9 @@ QString shownName(const std::filesystem::path& path)
 
 }  // namespace
 
-FileActions::FileActions(std::unique_ptr<Launcher> launcher, QObject* parent)
+FileActions::FileActions(std::unique_ptr<ProgramStarter> starter, QObject* parent)
     : QObject(parent)
-    , launcher_(std::move(launcher))
+    , starter_(std::move(starter))
     , questionnairePath_(game::Questionnaire::defaultPath())
 { }
 
@@ -33,14 +33,14 @@ FileActions::~FileActions() = default;
 
 void FileActions::openHelp()
 {
-    launch(Launcher::help(),
+    launch(ProgramStarter::help(),
            QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba."),
            false);
 }
 
 void FileActions::openPortal()
 {
-    launch(Launcher::portal(),
+    launch(ProgramStarter::portal(),
            QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba."),
            false);
 }
@@ -86,19 +86,19 @@ void FileActions::writeQuestionnaire()
                              .arg(shown));
             return;
         }
-        launch(Launcher::questionnaire(shown),
+        launch(ProgramStarter::questionnaire(shown),
                QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
     });
 }
 
-void FileActions::launch(const Launcher::Command& command, const QString& failure, bool withReason)
+void FileActions::launch(const ProgramStarter::Command& command, const QString& failure, bool withReason)
 {
     const QPointer<FileActions> self(this);
     const auto report = [self, failure, withReason](const QString& reason) {
         if (self && !self->ending_)
             Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
     };
-    const QString reason = launcher_->start(command, report);
+    const QString reason = starter_->start(command, report);
     if (!reason.isEmpty())
         report(reason);
 }
@@ -115,7 +115,7 @@ void FileActions::editWordList(const QString& file)
                 .arg(shown));
         return;
     }
-    launch(Launcher::edit(shown),
+    launch(ProgramStarter::edit(shown),
            QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/frame/Launcher.h"
+#include "screens/frame/ProgramStarter.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +20,7 @@ namespace frame {
 class FileActions : public QObject {
     Q_OBJECT
 public:
-    explicit FileActions(std::unique_ptr<Launcher> launcher, QObject* parent = nullptr);
+    explicit FileActions(std::unique_ptr<ProgramStarter> starter, QObject* parent = nullptr);
     ~FileActions() override;
 
     void openHelp();
@@ -39,9 +39,9 @@ public:
 private:
     // Starts a command; when it fails, the player reads `failure`, followed by the reason if
     // `withReason` is set.
-    void launch(const Launcher::Command& command, const QString& failure, bool withReason);
+    void launch(const ProgramStarter::Command& command, const QString& failure, bool withReason);
 
-    std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<ProgramStarter> starter_;
     std::optional<std::filesystem::path> questionnairePath_;
     bool ending_ = false;
 };

@@ -48,9 +48,9 @@ void centre(QWidget* window)
 
 }  // namespace
 
-Navigator::Navigator(std::unique_ptr<Launcher> launcher, QObject* parent)
+Navigator::Navigator(std::unique_ptr<ProgramStarter> starter, QObject* parent)
     : QObject(parent)
-    , files_(std::move(launcher))
+    , files_(std::move(starter))
 { }
 
 Navigator::~Navigator()

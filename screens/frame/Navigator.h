@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/frame/FileActions.h"
-#include "screens/frame/Launcher.h"
+#include "screens/frame/ProgramStarter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +41,7 @@ public:
         SecretText
     };
 
-    explicit Navigator(std::unique_ptr<Launcher> launcher, QObject* parent = nullptr);
+    explicit Navigator(std::unique_ptr<ProgramStarter> starter, QObject* parent = nullptr);
     ~Navigator() override;
 
     void show(Screen screen);

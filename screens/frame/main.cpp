@@ -1,5 +1,5 @@
 #include "screens/frame/Navigator.h"
-#include "screens/frame/SystemLauncher.h"
+#include "screens/frame/SystemProgramStarter.h"
 
 #include <QApplication>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // The game ends by "Konec" on the menu, or when the player has closed every window.
     QApplication::setQuitOnLastWindowClosed(true);
 
-    frame::Navigator navigator(std::make_unique<frame::SystemLauncher>());
+    frame::Navigator navigator(std::make_unique<frame::SystemProgramStarter>());
     navigator.show(frame::Navigator::Screen::Game);
     return app.exec();
 }

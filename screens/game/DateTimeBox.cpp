@@ -10,7 +10,7 @@
 namespace gamescreen {
 
 DateTimeBox::DateTimeBox(QWidget* parent)
-    : Box(parent, QStringLiteral("Form7"), QStringLiteral("Datum a čas"), 1605, 1485, Border::Fixed)
+    : BoxWindow(parent, QStringLiteral("Form7"), QStringLiteral("Datum a čas"), 1605, 1485, Border::Fixed)
 {
     addOkLabel(QStringLiteral("Label5"), {720, 1080, 375, 255});
     common::Look::label(this, QStringLiteral("Label4"), QStringLiteral("Čas:"), {120, 480, 495, 255},
@@ -33,7 +33,7 @@ DateTimeBox::DateTimeBox(QWidget* parent)
 void DateTimeBox::closeEvent(QCloseEvent* event)
 {
     timer_->stop();
-    Box::closeEvent(event);
+    BoxWindow::closeEvent(event);
 }
 
 void DateTimeBox::tick()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/game/Box.h"
+#include "screens/game/BoxWindow.h"
 
 class QTimer;
 
 namespace gamescreen {
 
 // Form7: the system clock's date and time, ticking by the second while the box is open.
-class DateTimeBox : public Box {
+class DateTimeBox : public BoxWindow {
     Q_OBJECT
 public:
     explicit DateTimeBox(QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "screens/game/GameScreen.h"
 
-#include "game/Console.h"
+#include "game/CommandParser.h"
 #include "game/RandomSource.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
@@ -8,7 +8,7 @@
 #include "screens/common/Maker.h"
 #include "screens/common/PanelLook.h"
 #include "screens/game/CommandListPanel.h"
-#include "screens/game/Console.h"
+#include "screens/game/ConsolePanel.h"
 #include "screens/game/GallowsPanel.h"
 #include "screens/game/IndicatorPanel.h"
 #include "screens/game/KeyboardChoicePanel.h"
@@ -58,7 +58,7 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     common::Footer::add(this, QStringLiteral("Label1"), common::Maker::creditLine);
     keyboards_ = {new KeyboardPanel(Board::Simple, this), new KeyboardPanel(Board::Extended, this)};
     choice_ = new KeyboardChoicePanel(this);
-    console_ = new Console(this);
+    console_ = new ConsolePanel(this);
     buildMaskedText();
     gallows_ = new GallowsPanel(this);
     new CommandListPanel(this);
@@ -73,7 +73,7 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     connect(choice_, &KeyboardChoicePanel::keyboardChosen, this,
             [this](Board board) { apply(game_.chooseKeyboard(board)); });
     connect(choice_, &KeyboardChoicePanel::okClicked, this, [this] { apply(game_.applyKeyboardChoice()); });
-    connect(console_, &Console::confirmed, this, &GameScreen::runCommand);
+    connect(console_, &ConsolePanel::confirmed, this, &GameScreen::runCommand);
 
     render();
 }
@@ -148,7 +148,7 @@ void GameScreen::newGame(Board board)
 
 void GameScreen::runCommand()
 {
-    switch (game::Console::parse(console_->typed().toStdU32String())) {
+    switch (game::CommandParser::parse(console_->typed().toStdU32String())) {
     case game::Command::Keyboard:
         apply(game_.openKeyboardChoice());
         break;

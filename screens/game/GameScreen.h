@@ -15,7 +15,7 @@ class RandomSource;
 
 namespace gamescreen {
 
-class Console;
+class ConsolePanel;
 class GallowsPanel;
 class IndicatorPanel;
 class KeyboardChoicePanel;
@@ -70,7 +70,7 @@ private:
     QLabel* secretText_ = nullptr;
     std::array<KeyboardPanel*, game::kBoardCount> keyboards_ {};
     KeyboardChoicePanel* choice_ = nullptr;
-    Console* console_ = nullptr;
+    ConsolePanel* console_ = nullptr;
     GallowsPanel* gallows_ = nullptr;
     IndicatorPanel* indicator_ = nullptr;
 };

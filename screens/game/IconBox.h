@@ -1,13 +1,13 @@
 #pragma once
 
-#include "screens/game/Box.h"
+#include "screens/game/BoxWindow.h"
 
 namespace gamescreen {
 
 // A message box with an icon, one message and its OK label: the win box (Form8), the loss box
 // (Form9) and the unknown-command box (Form6). Whoever owns the boxes closes an open win box
 // while the loss box is open.
-class IconBox : public Box {
+class IconBox : public BoxWindow {
     Q_OBJECT
 public:
     static IconBox* win(QWidget* parent = nullptr);
@@ -15,8 +15,8 @@ public:
     static IconBox* unknownCommand(QWidget* parent = nullptr);
 
 private:
-    struct Look;
-    IconBox(const Look& look, QWidget* parent);
+    struct Design;
+    IconBox(const Design& design, QWidget* parent);
 };
 
 }  // namespace gamescreen

@@ -6,7 +6,7 @@
 namespace gamescreen {
 
 SecretTextBox::SecretTextBox(const QString& text, QWidget* parent)
-    : Box(parent, QStringLiteral("Form10"), QStringLiteral("Message"), 5205, 3975, Border::Sizable)
+    : BoxWindow(parent, QStringLiteral("Form10"), QStringLiteral("Message"), 5205, 3975, Border::Sizable)
 {
     addOkLabel(QStringLiteral("Label2"), {2520, 3600, 255, 255});
     auto* secret = new WrappedLabel(this);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "screens/game/Box.h"
+#include "screens/game/BoxWindow.h"
 
 namespace gamescreen {
 
 // Form10: the secret text as it stood when the box opened; it does not follow later games.
-class SecretTextBox : public Box {
+class SecretTextBox : public BoxWindow {
     Q_OBJECT
 public:
     explicit SecretTextBox(const QString& text, QWidget* parent = nullptr);

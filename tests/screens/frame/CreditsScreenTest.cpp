@@ -50,7 +50,7 @@ TEST_F(CreditsScreenTest, QuestionnaireIsWrittenAfterTheNoticeThenOpened)
 
     EXPECT_EQ(written(), expected());
     ASSERT_EQ(launches_->started.size(), 1u);
-    EXPECT_EQ(launches_->started[0], frame::Launcher::questionnaire(questionnaireFile()));
+    EXPECT_EQ(launches_->started[0], frame::ProgramStarter::questionnaire(questionnaireFile()));
     EXPECT_EQ(navigator_->window(Screen::Credits), credits);
 
     // Every click writes the whole file afresh, over what the player typed.

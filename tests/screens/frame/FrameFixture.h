@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/frame/Launcher.h"
 #include "screens/frame/Navigator.h"
+#include "screens/frame/ProgramStarter.h"
 
 #include "TempDir.h"
 
@@ -21,7 +21,7 @@
 namespace frametest {
 
 // Records what would have been started, and fails the start when told to.
-class FakeLauncher : public frame::Launcher {
+class FakeProgramStarter : public frame::ProgramStarter {
 public:
     struct Record {
         std::vector<Command> started;
@@ -29,7 +29,7 @@ public:
         LateFailure failedLater;  // of the last start
     };
 
-    explicit FakeLauncher(std::shared_ptr<Record> record)
+    explicit FakeProgramStarter(std::shared_ptr<Record> record)
         : record_(std::move(record))
     { }
 
@@ -45,15 +45,15 @@ private:
 };
 
 // A navigator over a temporary current directory holding the settings file the test writes,
-// with the launcher replaced by a recorder.
+// with the program starter replaced by a recorder.
 class FrameFixture : public ::testing::Test {
 protected:
     using Screen = frame::Navigator::Screen;
 
     void SetUp() override
     {
-        launches_ = std::make_shared<FakeLauncher::Record>();
-        navigator_ = std::make_unique<frame::Navigator>(std::make_unique<FakeLauncher>(launches_));
+        launches_ = std::make_shared<FakeProgramStarter::Record>();
+        navigator_ = std::make_unique<frame::Navigator>(std::make_unique<FakeProgramStarter>(launches_));
         navigator_->setQuestionnairePath(dir_.path() / "Dotaznik.txt");
     }
 
@@ -135,7 +135,7 @@ protected:
     QString questionnaireFile() const { return filePath(QStringLiteral("Dotaznik.txt")); }
 
     test::CurrentTempDir dir_;
-    std::shared_ptr<FakeLauncher::Record> launches_;
+    std::shared_ptr<FakeProgramStarter::Record> launches_;
     std::unique_ptr<frame::Navigator> navigator_;
 };
 

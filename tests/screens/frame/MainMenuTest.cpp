@@ -89,7 +89,7 @@ TEST_F(MainMenuTest, EnterRunsTheSelectedRowOnly)
     press(menu, Qt::Key_Down);
     press(menu, Qt::Key_Enter, Qt::ShiftModifier);  // "Portál"
     ASSERT_EQ(launches_->started.size(), 1u);
-    EXPECT_EQ(launches_->started.back(), frame::Launcher::portal());
+    EXPECT_EQ(launches_->started.back(), frame::ProgramStarter::portal());
     EXPECT_EQ(navigator_->window(Screen::Game), nullptr);
     EXPECT_EQ(navigator_->window(Screen::Settings), nullptr);
 
@@ -268,12 +268,12 @@ TEST_F(MainMenuTest, WindowModeSavedDuringTheRunWaitsForTheNextRun)
     EXPECT_FALSE(child<QWidget>(Screen::Menu, "Frame1")->isVisible());
 
     // A first line "window" is another text than "Window".
-    frame::Navigator next(std::make_unique<FakeLauncher>(launches_));
+    frame::Navigator next(std::make_unique<FakeProgramStarter>(launches_));
     writeSettings("window\r\nVypnut\xE1\r\nKlasick\xE1\r\n");
     next.show(Screen::Menu);
     EXPECT_FALSE(next.window(Screen::Menu)->findChild<QWidget*>("Frame1")->isVisible());
     writeSettings("Window\r\n");
-    frame::Navigator third(std::make_unique<FakeLauncher>(launches_));
+    frame::Navigator third(std::make_unique<FakeProgramStarter>(launches_));
     third.show(Screen::Menu);
     EXPECT_TRUE(third.window(Screen::Menu)->findChild<QWidget*>("Frame1")->isVisible());
 }

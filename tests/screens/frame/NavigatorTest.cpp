@@ -181,7 +181,7 @@ TEST_F(NavigatorTest, FailedHelpShowsItsMessageAndTheGameGoesOn)
     launches_->failure = QStringLiteral("not found");
     QTest::mouseClick(child<QPushButton>(Screen::Game, "Command12"), Qt::LeftButton);  // "Nápověda"
     ASSERT_EQ(launches_->started.size(), 1u);
-    EXPECT_EQ(launches_->started[0], frame::Launcher::help());
+    EXPECT_EQ(launches_->started[0], frame::ProgramStarter::help());
     EXPECT_EQ(notices(), QStringList {QStringLiteral(
                              "Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.")});
     acceptNotices();
@@ -197,7 +197,7 @@ TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
     game()->setWordListFile(name);
     typeCommand(QStringLiteral("Datedit"));
     ASSERT_EQ(launches_->started.size(), 1u);
-    const frame::Launcher::Command& started = launches_->started[0];
+    const frame::ProgramStarter::Command& started = launches_->started[0];
 #ifdef Q_OS_WIN
     EXPECT_EQ(started.program, QStringLiteral("notepad"));
     EXPECT_EQ(started.arguments,
@@ -229,7 +229,8 @@ TEST_F(NavigatorTest, DateditOpensTheFileANewGameReadsWhateverTheCaseOfItsName)
     ASSERT_EQ(game()->game().wordListFile(), U"jmena.tlv");
     typeCommand(QStringLiteral("Datedit"));
     ASSERT_EQ(launches_->started.size(), 1u);
-    EXPECT_EQ(launches_->started[0], frame::Launcher::edit(QDir::toNativeSeparators(filePath("Jmena.tlv"))));
+    EXPECT_EQ(launches_->started[0],
+              frame::ProgramStarter::edit(QDir::toNativeSeparators(filePath("Jmena.tlv"))));
 }
 
 TEST_F(NavigatorTest, OkOnTheCreditsReturnsToTheWindowReallyBeneath)

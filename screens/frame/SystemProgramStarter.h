@@ -1,15 +1,15 @@
 #pragma once
 
-#include "screens/frame/Launcher.h"
+#include "screens/frame/ProgramStarter.h"
 
 namespace frame {
 
 // Starts commands for real: a program as a detached process that the game never waits for, an
 // address through the desktop's opener.
-class SystemLauncher : public Launcher {
+class SystemProgramStarter : public ProgramStarter {
 public:
     // `opener` opens addresses where the desktop offers no call that answers at once.
-    explicit SystemLauncher(QString opener = QStringLiteral("xdg-open"));
+    explicit SystemProgramStarter(QString opener = QStringLiteral("xdg-open"));
 
     QString start(const Command& command, LateFailure failedLater) override;
 

@@ -30,7 +30,7 @@ void moveOver(QWidget* widget)
     moveOver(widget, widget->rect().center());
 }
 
-bool bold(const gamescreen::Box& box)
+bool bold(const gamescreen::BoxWindow& box)
 {
     return box.okLabel()->font().bold();
 }
@@ -48,7 +48,7 @@ QPoint surfacePoint(const QWidget& box)
 
 struct BoxCase {
     const char* name;
-    std::function<gamescreen::Box*()> make;
+    std::function<gamescreen::BoxWindow*()> make;
     QString caption;
     QSize clientPixels;
     bool sizable;
@@ -78,7 +78,7 @@ protected:
         return found;
     }
 
-    QPointer<gamescreen::Box> box_;
+    QPointer<gamescreen::BoxWindow> box_;
 };
 
 TEST_P(BoxTest, IsASmallToolWindowWithItsCaptionAndSize)

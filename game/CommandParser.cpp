@@ -1,4 +1,4 @@
-#include "game/Console.h"
+#include "game/CommandParser.h"
 
 #include <array>
 
@@ -31,7 +31,7 @@ constexpr std::array<Form, 15> kForms = {{
 
 }  // namespace
 
-Command Console::parse(std::u32string_view typed)
+Command CommandParser::parse(std::u32string_view typed)
 {
     for (const Form& form : kForms) {
         if (form.text == typed) {

@@ -1,4 +1,4 @@
-#include "game/Console.h"
+#include "game/CommandParser.h"
 #include "game/Utf8.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!typed) {
         return 0;
     }
-    const game::Command command = game::Console::parse(*typed);
+    const game::Command command = game::CommandParser::parse(*typed);
     if (command != game::Command::Unknown && typed->size() > 64) {
         std::abort();
     }

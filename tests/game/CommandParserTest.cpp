@@ -1,11 +1,11 @@
-#include "game/Console.h"
+#include "game/CommandParser.h"
 
 #include <gtest/gtest.h>
 
 using game::Command;
-using game::Console;
+using game::CommandParser;
 
-TEST(Console, AcceptsOnlyTheThreeFormsOfEachCommand)
+TEST(CommandParser, AcceptsOnlyTheThreeFormsOfEachCommand)
 {
     const std::pair<std::u32string_view, Command> cases[] = {
         {U"Keyboard", Command::Keyboard},
@@ -34,6 +34,6 @@ TEST(Console, AcceptsOnlyTheThreeFormsOfEachCommand)
         {U"Mesage", Command::Unknown},
     };
     for (const auto& [typed, command] : cases) {
-        EXPECT_EQ(Console::parse(typed), command) << std::string(typed.begin(), typed.end());
+        EXPECT_EQ(CommandParser::parse(typed), command) << std::string(typed.begin(), typed.end());
     }
 }

@@ -14,7 +14,7 @@ namespace gamescreen {
 // its OK label. The OK label is the box's button: "Ok", white, transparent; bold while the mouse
 // is over it, regular again over the box's own surface and over the controls the box names; a
 // click on it closes the box.
-class Box : public QWidget {
+class BoxWindow : public QWidget {
     Q_OBJECT
 public:
     QLabel* okLabel() const { return ok_; }
@@ -23,8 +23,8 @@ protected:
     enum class Border { Fixed, Sizable };
 
     // Size in twips of the client area.
-    Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips,
-        Border border);
+    BoxWindow(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips,
+              Border border);
 
     QLabel* addOkLabel(const QString& name, const QRect& twipsRect);
     // Moving the mouse over `control` (and, if asked, clicking it) returns the OK label to

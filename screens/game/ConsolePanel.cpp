@@ -1,4 +1,4 @@
-#include "screens/game/Console.h"
+#include "screens/game/ConsolePanel.h"
 
 #include "screens/common/ClickLabel.h"
 #include "screens/common/Look.h"
@@ -9,7 +9,7 @@
 
 namespace gamescreen {
 
-Console::Console(QWidget* parent)
+ConsolePanel::ConsolePanel(QWidget* parent)
     : common::FramePanel(QStringLiteral("Vložte povel:"), parent)
 {
     common::PanelLook::setUp(this, QStringLiteral("Frame6"), QRect(7920, 7680, 3855, 615));
@@ -28,21 +28,21 @@ Console::Console(QWidget* parent)
     common::Look::paintText(confirm, common::Look::white);
     confirm->setMouseTracking(true);
     confirm->installEventFilter(this);
-    connect(confirm, &common::ClickLabel::clicked, this, &Console::confirmed);
+    connect(confirm, &common::ClickLabel::clicked, this, &ConsolePanel::confirmed);
     confirm_ = confirm;
 }
 
-QString Console::typed() const
+QString ConsolePanel::typed() const
 {
     return line_->text();
 }
 
-void Console::focusCommandLine()
+void ConsolePanel::focusCommandLine()
 {
     line_->setFocus(Qt::OtherFocusReason);
 }
 
-void Console::setConfirmBold(bool bold)
+void ConsolePanel::setConfirmBold(bool bold)
 {
     if (confirm_->font().bold() == bold)
         return;
@@ -51,7 +51,7 @@ void Console::setConfirmBold(bool bold)
     confirm_->setFont(f);
 }
 
-bool Console::eventFilter(QObject* watched, QEvent* event)
+bool ConsolePanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
         if (watched == confirm_)

@@ -1,4 +1,4 @@
-#include "screens/game/Box.h"
+#include "screens/game/BoxWindow.h"
 
 #include "screens/common/ClickLabel.h"
 #include "screens/common/Look.h"
@@ -9,8 +9,8 @@
 
 namespace gamescreen {
 
-Box::Box(QWidget* parent, const QString& name, const QString& caption, int widthTwips, int heightTwips,
-         Border border)
+BoxWindow::BoxWindow(QWidget* parent, const QString& name, const QString& caption, int widthTwips,
+                     int heightTwips, Border border)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(name);
@@ -27,7 +27,7 @@ Box::Box(QWidget* parent, const QString& name, const QString& caption, int width
     setMouseTracking(true);
 }
 
-QLabel* Box::addOkLabel(const QString& name, const QRect& twipsRect)
+QLabel* BoxWindow::addOkLabel(const QString& name, const QRect& twipsRect)
 {
     auto* ok = new common::ClickLabel(this, name, QStringLiteral("Ok"));
     ok->setGeometry(common::Look::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
@@ -40,7 +40,7 @@ QLabel* Box::addOkLabel(const QString& name, const QRect& twipsRect)
     return ok_;
 }
 
-void Box::calmsOkLabel(QWidget* control, bool byClickToo)
+void BoxWindow::calmsOkLabel(QWidget* control, bool byClickToo)
 {
     calmingMoves_.append(control);
     if (byClickToo)
@@ -49,7 +49,7 @@ void Box::calmsOkLabel(QWidget* control, bool byClickToo)
     control->installEventFilter(this);
 }
 
-void Box::setOkBold(bool bold)
+void BoxWindow::setOkBold(bool bold)
 {
     QFont font = ok_->font();
     if (font.bold() == bold)
@@ -58,7 +58,7 @@ void Box::setOkBold(bool bold)
     ok_->setFont(font);
 }
 
-bool Box::eventFilter(QObject* watched, QEvent* event)
+bool BoxWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ok_) {
         switch (event->type()) {
@@ -78,7 +78,7 @@ bool Box::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Box::mouseMoveEvent(QMouseEvent* event)
+void BoxWindow::mouseMoveEvent(QMouseEvent* event)
 {
     setOkBold(false);
     QWidget::mouseMoveEvent(event);

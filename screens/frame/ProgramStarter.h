@@ -11,7 +11,7 @@ namespace frame {
 // The one facility that starts outside programs, and the one place that knows how each use maps
 // onto the system it runs on. A command is a program with its arguments, each argument passed as
 // it stands, or an address for the desktop's opener; no command ever goes through a shell.
-class Launcher {
+class ProgramStarter {
 public:
     struct Command {
         QString program;  // empty: `url` is opened by the desktop's opener instead
@@ -24,7 +24,7 @@ public:
     // Called on the event loop with the reason, when a failure shows only after the start.
     using LateFailure = std::function<void(const QString& reason)>;
 
-    virtual ~Launcher() = default;
+    virtual ~ProgramStarter() = default;
 
     // Returns the reason when the program could not be started, an empty text once it runs. An
     // opener that reports its failure in its exit status calls `failedLater` when it exits; the

@@ -1,5 +1,5 @@
-#include "screens/frame/Launcher.h"
-#include "screens/frame/SystemLauncher.h"
+#include "screens/frame/ProgramStarter.h"
+#include "screens/frame/SystemProgramStarter.h"
 
 #include "TempDir.h"
 
@@ -9,25 +9,25 @@
 
 namespace {
 
-TEST(LauncherTest, ProgramThatIsNotThereFailsWithAReason)
+TEST(ProgramStarterTest, ProgramThatIsNotThereFailsWithAReason)
 {
     test::TempDir dir;
-    frame::SystemLauncher launcher;
-    const QString reason = launcher.start({QDir(dir.path()).filePath(QStringLiteral("Help.exe")), {}, {}},
-                                          [](const QString&) {});
+    frame::SystemProgramStarter starter;
+    const QString reason = starter.start({QDir(dir.path()).filePath(QStringLiteral("Help.exe")), {}, {}},
+                                         [](const QString&) {});
     EXPECT_FALSE(reason.isEmpty());
 }
 
 #ifndef Q_OS_WIN
-TEST(LauncherTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessfulOneDoesNot)
+TEST(ProgramStarterTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessfulOneDoesNot)
 {
-    const frame::Launcher::Command portal {{}, {}, QUrl(QStringLiteral("https://www.talvenka.cz/"))};
+    const frame::ProgramStarter::Command portal {{}, {}, QUrl(QStringLiteral("https://www.talvenka.cz/"))};
     QStringList succeeded;
-    frame::SystemLauncher opens(QStringLiteral("true"));
+    frame::SystemProgramStarter opens(QStringLiteral("true"));
     EXPECT_EQ(opens.start(portal, [&](const QString& reason) { succeeded << reason; }), QString());
 
     QStringList failed;
-    frame::SystemLauncher findsNoBrowser(QStringLiteral("false"));
+    frame::SystemProgramStarter findsNoBrowser(QStringLiteral("false"));
     // Returns at once: the failure is known only once the opener has exited.
     EXPECT_EQ(findsNoBrowser.start(portal, [&](const QString& reason) { failed << reason; }), QString());
     EXPECT_TRUE(failed.isEmpty());
@@ -37,21 +37,21 @@ TEST(LauncherTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessfulOneD
     EXPECT_TRUE(succeeded.isEmpty());
 
     QStringList missing;
-    frame::SystemLauncher noOpener(QStringLiteral("/nonexistent/xdg-open"));
+    frame::SystemProgramStarter noOpener(QStringLiteral("/nonexistent/xdg-open"));
     EXPECT_EQ(noOpener.start(portal, [&](const QString& reason) { missing << reason; }), QString());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !missing.isEmpty(); }, 10000));
 }
 
-TEST(LauncherTest, WithoutDriveLettersFilesOpenByAddress)
+TEST(ProgramStarterTest, WithoutDriveLettersFilesOpenByAddress)
 {
-    const frame::Launcher::Command questionnaire
-        = frame::Launcher::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
+    const frame::ProgramStarter::Command questionnaire
+        = frame::ProgramStarter::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
     EXPECT_TRUE(questionnaire.program.isEmpty());
     EXPECT_EQ(questionnaire.url.toLocalFile(), QStringLiteral("/x/a b;c'$(x).txt"));
 
     // Help.exe is not beside the test program, so the one of the current directory is meant.
     test::CurrentTempDir dir;
-    const frame::Launcher::Command help = frame::Launcher::help();
+    const frame::ProgramStarter::Command help = frame::ProgramStarter::help();
     EXPECT_EQ(QDir(help.program), QDir(QDir(dir.path()).filePath(QStringLiteral("Help.exe"))));
     EXPECT_TRUE(help.arguments.isEmpty());
 }

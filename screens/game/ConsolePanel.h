@@ -8,11 +8,11 @@ class QLineEdit;
 namespace gamescreen {
 
 // The console panel (Frame6): the command line Text1 and the label "Potvrď" that runs it.
-// What a command means is game::Console's business; this only gathers the text and the click.
-class Console : public common::FramePanel {
+// What a command means is game::CommandParser's business; this only gathers the text and the click.
+class ConsolePanel : public common::FramePanel {
     Q_OBJECT
 public:
-    explicit Console(QWidget* parent);
+    explicit ConsolePanel(QWidget* parent);
 
     QString typed() const;
     // Puts the cursor in the command line as a click would: the text stays as typed, unselected.

@@ -1,15 +1,15 @@
-#include "screens/frame/SystemLauncher.h"
+#include "screens/frame/SystemProgramStarter.h"
 
 #include <QDesktopServices>
 #include <QProcess>
 
 namespace frame {
 
-SystemLauncher::SystemLauncher(QString opener)
+SystemProgramStarter::SystemProgramStarter(QString opener)
     : opener_(std::move(opener))
 { }
 
-QString SystemLauncher::start(const Command& command, LateFailure failedLater)
+QString SystemProgramStarter::start(const Command& command, LateFailure failedLater)
 {
     if (command.program.isEmpty()) {
 #ifdef Q_OS_WIN
@@ -32,7 +32,7 @@ QString SystemLauncher::start(const Command& command, LateFailure failedLater)
 
 // The opener starts at once and only its exit status tells whether it found a program for the
 // address, so it is watched from the event loop; one still running has not failed.
-void SystemLauncher::open(const QUrl& url, LateFailure failedLater) const
+void SystemProgramStarter::open(const QUrl& url, LateFailure failedLater) const
 {
     const QString address = url.isLocalFile() ? url.toLocalFile() : url.toString();
     auto* process = new QProcess;
