@@ -7,14 +7,17 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
 constexpr std::size_t kFileBytes = 100u << 20;
 
-// A Talvenka.ini of 100 MB in one of two shapes: 0, the first value is the whole file;
-// 1, the three usual lines followed by lines of filler.
+// A Talvenka.ini of 100 MB in one of three shapes: 0, the first value is the whole file;
+// 1, the three usual lines followed by lines of filler; 2, as 0 but of Czech words and blanks
+// (Windows-1250), whose mix of characters a single repeated letter would hide.
 class HugeSettingsFile {
 public:
     explicit HugeSettingsFile(int shape)
@@ -23,6 +26,16 @@ public:
         std::string bytes;
         if (shape == 0) {
             bytes.assign(kFileBytes, 'W');
+            bytes += "\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
+        } else if (shape == 2) {
+            // "Příliš žluťoučký kůň úpěl ďábelské ódy "
+            const std::string words = "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl "
+                                      "\xEF\xE1"
+                                      "belsk\xE9 \xF3"
+                                      "dy ";
+            bytes.reserve(kFileBytes + words.size() + 32);
+            while (bytes.size() < kFileBytes)
+                bytes += words;
             bytes += "\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
         } else {
             bytes = "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
@@ -49,6 +62,21 @@ void press(QWidget* widget, Qt::Key key)
     QApplication::sendEvent(widget, &event);
 }
 
+// The floor under start-up: one plain read of the whole file, a block at a time.
+void BM_PlainRead(benchmark::State& state)
+{
+    const HugeSettingsFile file(static_cast<int>(state.range(0)));
+    std::string block(64 * 1024, '\0');
+    for (auto _ : state) {
+        std::ifstream in(file.dir() / "Talvenka.ini", std::ios::binary);
+        std::size_t total = 0;
+        while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+            total += static_cast<std::size_t>(in.gcount());
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_PlainRead)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
 // What start-up reads: the game screen's penalty style and the menu's screen mode.
 void BM_StartUpReaders(benchmark::State& state)
 {
@@ -62,7 +90,7 @@ void BM_StartUpReaders(benchmark::State& state)
     state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
     bench::reportPeakMemory(state);
 }
-BENCHMARK(BM_StartUpReaders)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpReaders)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Opening the settings screen: reading the file and laying out and painting the screen.
 void BM_SettingsScreenOpen(benchmark::State& state)

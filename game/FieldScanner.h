@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,17 +29,24 @@ public:
     // The next field, cut after `keep` characters; nothing when the text ends before a field.
     std::optional<String> next(std::size_t keep = String::npos)
     {
-        skip([](Char c) { return c != Char(' ') && c != Char('\t'); }, nullptr, 0);
+        skip(
+            [](Text text) {
+                return static_cast<std::size_t>(
+                    std::find_if(text.begin(), text.end(),
+                                 [](Char c) { return c != Char(' ') && c != Char('\t'); })
+                    - text.begin());
+            },
+            nullptr, 0);
         if (!available())
             return std::nullopt;
         String value;
         if (block_.front() == Char('"')) {
             block_.remove_prefix(1);
-            if (skip([](Char c) { return c == Char('"'); }, &value, keep))
+            if (skip(firstOf<Char('"')>, &value, keep))
                 block_.remove_prefix(1);
-            skip(isFieldEnd, nullptr, 0);
+            skip(firstOf<Char(','), Char('\r'), Char('\n')>, nullptr, 0);
         } else {
-            skip(isFieldEnd, &value, keep);
+            skip(firstOf<Char(','), Char('\r'), Char('\n')>, &value, keep);
         }
         if (available()) {
             const Char end = block_.front();
@@ -50,7 +58,23 @@ public:
     }
 
 private:
-    static bool isFieldEnd(Char c) { return c == Char(',') || c == Char('\r') || c == Char('\n'); }
+    // Where the first of the stops stands in the text, or its length. A field may run through a
+    // whole file of many megabytes: bytes are searched with the C library's block-wise search,
+    // one stop after another, each only up to where an earlier one was found.
+    template <Char... stops> static std::size_t firstOf(Text text)
+    {
+        if constexpr (sizeof(Char) == 1) {
+            std::size_t end = text.size();
+            for (const Char stop : {stops...})
+                if (const void* at = std::memchr(text.data(), static_cast<unsigned char>(stop), end))
+                    end = static_cast<std::size_t>(static_cast<const Char*>(at) - text.data());
+            return end;
+        } else {
+            return static_cast<std::size_t>(
+                std::find_if(text.begin(), text.end(), [](Char c) { return ((c == stops) || ...); })
+                - text.begin());
+        }
+    }
 
     bool available()
     {
@@ -61,13 +85,13 @@ private:
         return !block_.empty();
     }
 
-    // Moves up to the first character that stops it, keeping what it passes over in `kept` up to
-    // `keep` characters; whether one stopped it before the end of the text.
+    // Moves up to the first character that stops it (`stop` tells where that stands in a block),
+    // keeping what it passes over in `kept` up to `keep` characters; whether one stopped it
+    // before the end of the text.
     template <typename Stop> bool skip(Stop stop, String* kept, std::size_t keep)
     {
         while (available()) {
-            const auto at = std::find_if(block_.begin(), block_.end(), stop);
-            const auto passed = static_cast<std::size_t>(at - block_.begin());
+            const std::size_t passed = stop(block_);
             if (kept && kept->size() < keep)
                 kept->append(block_.substr(0, std::min(passed, keep - kept->size())));
             block_.remove_prefix(passed);

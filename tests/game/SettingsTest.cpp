@@ -159,6 +159,34 @@ TEST(SettingsFile, AValueLongerThanKeptIsCutAndMarked)
     EXPECT_EQ(cut.penaltyStyle, U"Klasická");  // the next field is read whole after a cut one
 }
 
+// The file is searched a block of bytes at a time: the same rules must hold where a field or
+// its line end runs across blocks (64 KiB each) and where stops of every kind stand together.
+TEST(SettingsFile, FieldsReadFromTheFileFollowTheRulesAcrossBlocks)
+{
+    test::TempDir dir;
+    struct Case {
+        std::string bytes;
+        std::vector<std::u32string> fields;
+    };
+    const std::string block(65535, 'x');
+    const std::u32string blockText(65535, U'x');
+    const Case cases[] = {
+        {"\"a,b\" rest, next\r\nc", {U"a,b", U"next", U"c"}},
+        {"a,\r\nb", {U"a", U"", U"b"}},
+        {"a\rb\nc", {U"a", U"b", U"c"}},
+        {block + "\r\nb\r\nc", {blockText, U"b", U"c"}},          // CR ends a block, LF starts the next
+        {block + "x,\r\nc", {blockText + U"x", U"", U"c"}},       // the comma starts the next block
+        {"\"" + block + "\"junk\nb,c", {blockText, U"b", U"c"}},  // the closing quote starts the next
+        {block + block + "\"\n,c", {blockText + blockText + U"\"", U"", U"c"}},
+    };
+    for (const Case& c : cases) {
+        dir.write("Talvenka.ini", c.bytes);
+        const Settings read = SettingsFile::read(dir.path());
+        EXPECT_EQ((std::vector<std::u32string> {read.screenMode, read.music, read.penaltyStyle}), c.fields)
+            << c.bytes.substr(0, 20);
+    }
+}
+
 TEST(SettingsFile, WritesThreeLinesInWindows1250)
 {
     test::TempDir dir;
