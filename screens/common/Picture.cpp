@@ -7,20 +7,12 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-// The boxes' icons live in this static library, whose resources are not registered on their own.
-static void initGameIcons()
-{
-    Q_INIT_RESOURCE(gameicons);
-}
-
 namespace common {
 
 Picture::Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& twipsRect)
     : QLabel(parent)
     , resource_(resource)
 {
-    static const bool registered = (initGameIcons(), true);
-    (void)registered;
     setObjectName(name);
     setGeometry(Look::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

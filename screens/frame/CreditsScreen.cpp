@@ -28,7 +28,6 @@ QLabel* text(QWidget* screen, const char* name, const QString& content, const QR
 CreditsScreen::CreditsScreen(QWidget* parent)
     : QWidget(parent)
 {
-    Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QString());
     setFixedSize(common::Look::px(7500), common::Look::px(6720));

@@ -39,7 +39,6 @@ const std::array<Row, game::MenuCursor::kRows> kRows {{
 MainMenu::MainMenu(bool windowWarning, QWidget* parent)
     : QWidget(parent)
 {
-    Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Talvenka"));
     setWindowIcon(Pictures::menuIcon());

@@ -4,11 +4,6 @@
 #include <QPixmap>
 #include <QSvgRenderer>
 
-static void initFramePictures()
-{
-    Q_INIT_RESOURCE(framepictures);
-}
-
 namespace frame {
 
 namespace {
@@ -17,7 +12,6 @@ constexpr int kPointerSize = 32;
 
 QPixmap render(const QString& resource, int size)
 {
-    Pictures::ensureLoaded();
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QSvgRenderer svg(resource);
@@ -27,12 +21,6 @@ QPixmap render(const QString& resource, int size)
 }
 
 }  // namespace
-
-void Pictures::ensureLoaded()
-{
-    static const bool loaded = (initFramePictures(), true);
-    (void)loaded;
-}
 
 QIcon Pictures::menuIcon()
 {

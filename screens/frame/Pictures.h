@@ -7,7 +7,7 @@
 namespace frame {
 
 // The frame's drawn pictures that are not placed as controls: the menu's window icon and the two
-// mouse pointers. Every user of the frame's pictures registers them through `ensureLoaded`.
+// mouse pointers.
 class Pictures {
 public:
     static inline const QString kTitle = QStringLiteral(":/frame/title.svg");
@@ -17,9 +17,6 @@ public:
     static inline const QString kMenuIcon = QStringLiteral(":/frame/menu-icon.svg");
     static inline const QString kWarning = QStringLiteral(":/frame/warning.svg");
     static inline const QString kCrossCursor = QStringLiteral(":/frame/cross-cursor.svg");
-
-    // The pictures are built into a static library, whose resources register only on request.
-    static void ensureLoaded();
 
     static QIcon menuIcon();
     // Over the keyboard-driven screens the pointer is there but cannot be seen.

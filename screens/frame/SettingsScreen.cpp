@@ -20,7 +20,6 @@ SettingsScreen::SettingsScreen(game::Settings settings, QWidget* parent)
     : QWidget(parent)
     , values_(std::move(settings))
 {
-    Pictures::ensureLoaded();
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Form3"));
     setFixedSize(common::Look::screenSize());
