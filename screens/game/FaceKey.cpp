@@ -1,5 +1,6 @@
 #include "screens/game/FaceKey.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -14,7 +15,31 @@ const QColor kEngraved(128, 128, 128);
 FaceKey::FaceKey(const QString& caption, const QColor& face, QWidget* parent)
     : QPushButton(caption, parent)
     , face_(face)
-{ }
+{
+    // The bevelled face covers every pixel: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool FaceKey::event(QEvent* event)
+{
+    // The style asks to repaint a button the pointer enters, leaves or moves over; this face
+    // shows no such state.
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::HoverMove:
+        return true;
+    default:
+        return QPushButton::event(event);
+    }
+}
+
+void FaceKey::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        captionFor_ = QSizeF();  // laid out afresh in the new font at the next paint
+    QPushButton::changeEvent(event);
+}
 
 void FaceKey::paintEvent(QPaintEvent*)
 {
@@ -22,18 +47,31 @@ void FaceKey::paintEvent(QPaintEvent*)
     const QBrush faceBrush(face_);
     qDrawWinButton(&painter, rect(), palette(), isDown(), &faceBrush);
 
-    painter.setFont(font());
-    // The bevel is two pixels wide; the caption may use everything inside it.
-    const QRect inside = rect().adjusted(2, 2, -2, -2).translated(isDown() ? QPoint(1, 1) : QPoint());
+    // The bevel is two pixels wide; the caption is centred in everything inside it, as a centred
+    // drawText would place it, but laid out once for the key's font and size, not on every paint.
+    const QRectF inside(rect().adjusted(2, 2, -2, -2));
+    if (caption_.text() != text() || captionFor_ != inside.size()) {
+        caption_.clearLayout();
+        caption_.setText(text());
+        caption_.setFont(font());
+        caption_.setCacheEnabled(true);
+        caption_.beginLayout();
+        const QTextLine line = caption_.createLine();
+        caption_.endLayout();
+        captionAt_
+            = QPointF((inside.width() - line.horizontalAdvance()) / 2, (inside.height() - line.height()) / 2);
+        captionFor_ = inside.size();
+    }
+    const QPointF at = inside.topLeft() + captionAt_ + (isDown() ? QPointF(1, 1) : QPointF());
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     } else {
         // Engraved grey: the style's pale disabled text would vanish on the lighter grey face.
         painter.setPen(palette().color(QPalette::Active, QPalette::Light));
-        painter.drawText(inside.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, text());
+        caption_.draw(&painter, at + QPointF(1, 1));
         painter.setPen(kEngraved);
     }
-    painter.drawText(inside, Qt::AlignCenter | Qt::TextSingleLine, text());
+    caption_.draw(&painter, at);
 
     if (hasFocus()) {
         QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);

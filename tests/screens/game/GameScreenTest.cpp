@@ -184,6 +184,39 @@ TEST_F(GameScreenTest, OnlyTheKeyboardOnShowTakesTheFocusAndItsKeys)
     EXPECT_TRUE(child(newGameName(Board::Simple))->hasFocus());
 }
 
+// The extended keyboard's keys look alike under the pointer and beside it: a pointer moving over
+// them must repaint nothing, neither a key nor the panel beneath.
+TEST_F(GameScreenTest, PointerOverTheExtendedKeysRepaintsNothing)
+{
+    writeList("jmena.tlv", {"Pes"});
+    auto& screen = open();
+    click(newGameName(Board::Extended));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    struct PaintCounter : QObject {
+        QStringList painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted << watched->objectName();
+            return false;
+        }
+    } counter;
+    QWidget* panel = child(keyboardPanelName(Board::Extended));
+    panel->installEventFilter(&counter);
+    for (const QString& name : keyNames(Board::Extended))
+        child(name)->installEventFilter(&counter);
+    QWidget* first = child(keyName(Board::Extended, U'A'));
+    const QPoint start = first->mapTo(&screen, first->rect().center());
+    for (int x = start.x(); x < start.x() + 200; x += 3) {
+        QTest::mouseMove(screen.windowHandle(), QPoint(x, start.y()));
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(counter.painted.join(QLatin1Char(' ')).toStdString(), "");
+    // The keys still take their clicks.
+    click(keyName(Board::Extended, U'P'));
+    EXPECT_FALSE(enabled(keyName(Board::Extended, U'P')));
+}
+
 TEST_F(GameScreenTest, MaskedTextIsDrawnAsItStandsInABoldTypewriterFont)
 {
     writeList("jmena.tlv", {"Tom & Jerry"});
