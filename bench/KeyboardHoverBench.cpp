@@ -42,7 +42,7 @@ void BM_KeyboardHover(benchmark::State& state)
                                                                   : QStringLiteral("Command15"))
         ->click();
     QCoreApplication::processEvents();
-    if (screen.game().keyboard(board).state != game::KeyboardState::Playing) {
+    if (!screen.game().keyboard(board).endGameEnabled) {
         state.SkipWithError("no game started on the keyboard");
         return;
     }

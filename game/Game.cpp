@@ -98,7 +98,6 @@ Step Game::begin(Board board, std::u32string secret)
     maskedText_ = Masking::mask(secretText_);
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
-    k.state = KeyboardState::Playing;
     return settled(Effect::Started);
 }
 
@@ -151,7 +150,6 @@ Step Game::endGame(Board board)
         return {};
     }
     endOfGame(board);
-    k.state = KeyboardState::Ended;
     return settled(Effect::Ended);
 }
 
@@ -189,9 +187,6 @@ Step Game::applyKeyboardChoice()
         std::fill(k.keyEnabled.begin(), k.keyEnabled.end(), false);
         k.newGameEnabled = true;
         k.endGameEnabled = false;
-        if (k.state == KeyboardState::Playing) {
-            k.state = KeyboardState::Abandoned;
-        }
     }
     consoleVisible_ = true;
     return settled(Effect::Done);
@@ -239,7 +234,6 @@ bool Game::winPoll(Board board, std::vector<Box>& boxes)
     boxes.push_back(Box::Win);
     endOfGame(board);
     timers_[index(board)].winPollRunning = false;
-    k.state = KeyboardState::Won;
     return true;
 }
 
@@ -298,7 +292,6 @@ void Game::lose(Board board)
     lossShown_ = true;
     timers_[index(board)].penaltyRunning = false;
     endOfGame(board);
-    k.state = KeyboardState::Lost;
 }
 
 void Game::endOfGame(Board board)

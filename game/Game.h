@@ -15,7 +15,6 @@ namespace game {
 class RandomSource;
 
 enum class PenaltyStyle { Classic, Indicator };
-enum class KeyboardState { Idle, Playing, Won, Lost, Ended, Abandoned };
 
 // Gallows pieces in the order a new game hides them; the left leg is shown by the loss.
 enum class Piece {
@@ -47,7 +46,6 @@ inline constexpr TickOrder kDefaultTickOrder {Timer::SimpleWinPoll, Timer::Simpl
 
 // Everything one keyboard's controls show.
 struct KeyboardStatus {
-    KeyboardState state = KeyboardState::Idle;
     bool newGameEnabled = true;
     bool endGameEnabled = false;
     std::vector<bool> keyEnabled;  // in Keyboard::keys order
@@ -71,6 +69,8 @@ public:
     // The masked text as the last new game or guess left it: equal to maskedText() except after a
     // loss, which shows the secret text in its place. Held once, as a secret may be huge.
     const std::u32string& maskedTextCopy() const { return maskedText_; }
+    // The loss shows the secret text in the masked text's place: only then may the two differ.
+    bool lossShown() const { return lossShown_; }
     int missCount() const { return missCount_; }
     const std::u32string& wordListFile() const { return wordListFile_; }
     void setWordListFile(std::u32string name) { wordListFile_ = std::move(name); }

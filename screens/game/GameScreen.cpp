@@ -185,8 +185,8 @@ void GameScreen::render()
         maskedTextCopy_->setText(QString());  // it may share the old masked text
         common::CoreText::show(*maskedText_, game_.maskedText());
     }
-    // The core hands out the one text for both while they are equal; no need to compare it then.
-    if (&game_.maskedTextCopy() == &game_.maskedText() || game_.maskedTextCopy() == game_.maskedText()) {
+    // Only a shown loss parts the two; no need to compare a huge text otherwise.
+    if (!game_.lossShown() || game_.maskedTextCopy() == game_.maskedText()) {
         if (maskedTextCopy_->text().constData() != maskedText_->text().constData())
             maskedTextCopy_->setText(maskedText_->text());
     } else {

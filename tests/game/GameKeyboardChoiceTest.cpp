@@ -7,7 +7,6 @@
 using game::Board;
 using game::Effect;
 using game::Game;
-using game::KeyboardState;
 using game::PenaltyStyle;
 using game::Step;
 
@@ -31,15 +30,12 @@ TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
         EXPECT_EQ(k.panelVisible, b == Board::Extended);
         EXPECT_TRUE(k.topicPanelVisible);  // the topic-panel timer brings the hidden one back
     }
-    EXPECT_EQ(g.keyboard(Board::Extended).state, KeyboardState::Abandoned);
-    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Idle);
     EXPECT_EQ(g.maskedText(), U"E--");
     EXPECT_EQ(g.missCount(), 2);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_EQ(g.barVisible(row), before.barVisible(row));
     }
     EXPECT_TRUE(g.pieceVisible(game::Piece::BaseTop));
-    EXPECT_EQ(g.keyboard(Board::Extended).state, KeyboardState::Abandoned);
 }
 
 TEST(GameKeyboardChoice, TopicPanelReturnsOnlyOnTheShownIdleKeyboard)
@@ -67,5 +63,4 @@ TEST(GameKeyboardChoice, FirstOkWithoutChangeShowsTheSimpleKeyboard)
     g.applyKeyboardChoice();
     EXPECT_TRUE(g.keyboard(Board::Simple).panelVisible);
     EXPECT_FALSE(g.keyboard(Board::Extended).panelVisible);
-    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Idle);
 }

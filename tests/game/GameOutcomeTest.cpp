@@ -12,7 +12,6 @@ using game::Board;
 using game::Box;
 using game::Effect;
 using game::Game;
-using game::KeyboardState;
 using game::PenaltyStyle;
 using game::Piece;
 
@@ -89,7 +88,7 @@ TEST(GameOutcome, PenaltyDisplayBuildsUpMissByMiss)
             bars.erase(m);
             EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? pieces : std::set<Piece> {}) << m;
             EXPECT_EQ(visibleBars(g).size(), style == PenaltyStyle::Indicator ? bars.size() : 11u) << m;
-            EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing) << m;
+            EXPECT_TRUE(g.keyboard(Board::Simple).endGameEnabled) << m;
         }
         if (style == PenaltyStyle::Indicator) {
             EXPECT_EQ(visibleBars(g), std::set<int> {11});  // only the bright red bar is left
@@ -112,11 +111,11 @@ TEST(GameOutcome, EleventhMissLoses)
                 EXPECT_EQ(step.boxes, misses == 11 ? Boxes {Box::Loss} : Boxes {}) << misses;
             }
             const auto& k = g.keyboard(board);
-            EXPECT_EQ(k.state, KeyboardState::Lost);
             expectIdleButtons(g, board);
             EXPECT_TRUE(k.topicPanelVisible);
             EXPECT_EQ(g.maskedText(), U"Eva 7");
             EXPECT_EQ(g.maskedTextCopy(), U"E-a 7");  // the loss uncovers only the masked text
+            EXPECT_TRUE(g.lossShown());
             EXPECT_EQ(g.missCount(), 11);
             EXPECT_TRUE(visibleBars(g).empty());
             EXPECT_EQ(visiblePieces(g).size(), style == PenaltyStyle::Classic ? 13u : 1u);
@@ -133,6 +132,7 @@ TEST(GameOutcome, ANewGameAfterALossMasksItsOwnSecret)
     ASSERT_EQ(g.maskedText(), U"Eva 7");
     g.begin(Board::Simple, U"Ota 1");
     EXPECT_EQ(g.maskedText(), U"--- 1");
+    EXPECT_FALSE(g.lossShown());
     EXPECT_EQ(g.maskedTextCopy(), U"--- 1");
     test::guessAll(g, Board::Simple, U"O");
     EXPECT_EQ(g.maskedText(), U"O-- 1");
@@ -158,8 +158,6 @@ TEST(GameOutcome, UncoveringTheLastLetterWins)
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"ABCUYRV").empty());  // three misses
     EXPECT_EQ(g.guess(Board::Simple, test::key(Board::Simple, U'K')), (game::Step {Effect::Hit, {Box::Win}}));
     EXPECT_EQ(g.maskedText(), U"Úryvky");
-    const auto& k = g.keyboard(Board::Simple);
-    EXPECT_EQ(k.state, KeyboardState::Won);
     expectIdleButtons(g, Board::Simple);
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop, Piece::BaseRight}));
     EXPECT_TRUE(visibleBars(g).empty());
@@ -173,7 +171,7 @@ TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
     g.begin(Board::Simple, U"Öl");
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"LO").empty());
     EXPECT_EQ(g.maskedText(), U"-l");
-    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Playing);
+    EXPECT_TRUE(g.keyboard(Board::Simple).endGameEnabled);
 }
 
 TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
@@ -181,11 +179,10 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
     EXPECT_EQ(g.endGame(Board::Simple), game::Step {});  // disabled on the idle keyboard
-    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Idle);
+    EXPECT_FALSE(g.keyboard(Board::Simple).endGameEnabled);
     test::guessAll(g, Board::Extended, U"EXY");
     EXPECT_EQ(g.endGame(Board::Extended), (game::Step {Effect::Ended, {}}));
     const auto& k = g.keyboard(Board::Extended);
-    EXPECT_EQ(k.state, KeyboardState::Ended);
     expectIdleButtons(g, Board::Extended);
     EXPECT_TRUE(k.topicPanelVisible);
     EXPECT_EQ(g.maskedText(), U"E--");

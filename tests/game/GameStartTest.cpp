@@ -9,7 +9,6 @@
 using game::Board;
 using game::Effect;
 using game::Game;
-using game::KeyboardState;
 using game::PenaltyStyle;
 using game::Piece;
 using game::Step;
@@ -28,7 +27,6 @@ TEST(GameStart, LoadedScreenState)
     EXPECT_EQ(g.chosenKeyboard(), Board::Simple);
     for (Board board : {Board::Simple, Board::Extended}) {
         const auto& k = g.keyboard(board);
-        EXPECT_EQ(k.state, KeyboardState::Idle);
         EXPECT_TRUE(k.newGameEnabled);
         EXPECT_FALSE(k.endGameEnabled);
         EXPECT_EQ(k.keyEnabled, std::vector<bool>(game::Keyboard::keys(board).size(), false));
@@ -51,13 +49,11 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
     Game lost = g;
     lost.begin(Board::Extended, U"ab");
     test::guessAll(lost, Board::Extended, U"CDFGHIJKLMN");
-    ASSERT_EQ(lost.keyboard(Board::Extended).state, KeyboardState::Lost);
     ASSERT_TRUE(lost.pieceVisible(Piece::LegLeft));
 
     const auto simpleBefore = lost.keyboard(Board::Simple);
     EXPECT_EQ(lost.begin(Board::Extended, U"Města ČR, 2000!"), (Step {Effect::Started, {}}));
     const auto& k = lost.keyboard(Board::Extended);
-    EXPECT_EQ(k.state, KeyboardState::Playing);
     EXPECT_FALSE(k.newGameEnabled);
     EXPECT_TRUE(k.endGameEnabled);
     EXPECT_FALSE(k.topicPanelVisible);
@@ -125,7 +121,7 @@ TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
     game::FixedRandom last(0.99);
     EXPECT_EQ(g.newGame(Board::Simple, last), (Step {Effect::Started, {game::Box::Win}}));
     EXPECT_EQ(g.secretText(), U"");
-    EXPECT_EQ(g.keyboard(Board::Simple).state, KeyboardState::Won);
+    EXPECT_TRUE(g.keyboard(Board::Simple).newGameEnabled);  // the won game is over at once
 }
 
 TEST(GameStart, TopicOptions)

@@ -134,7 +134,6 @@ TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
     EXPECT_EQ(game()->game().maskedText(), U"Ahoj");
     ASSERT_NE(navigator_->window(Screen::Win), nullptr);
     EXPECT_TRUE(navigator_->window(Screen::Win)->isVisible());
-    EXPECT_EQ(game()->game().keyboard(game::Board::Extended).state, game::KeyboardState::Won);
     EXPECT_TRUE(notices().isEmpty());
 }
 

@@ -174,8 +174,8 @@ TEST_F(GameScreenTest, OnlyTheKeyboardOnShowTakesTheFocusAndItsKeys)
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Space);
     settle();
-    EXPECT_EQ(screen.game().keyboard(Board::Simple).state, game::KeyboardState::Idle);
-    EXPECT_EQ(screen.game().keyboard(Board::Extended).state, game::KeyboardState::Playing);
+    EXPECT_FALSE(screen.game().keyboard(Board::Simple).endGameEnabled);
+    EXPECT_TRUE(screen.game().keyboard(Board::Extended).endGameEnabled);
 
     // Once the simple keyboard is chosen it is the one in sight, and its controls take the focus.
     click(endGameName(Board::Extended));
