@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#ifndef TALVENKA_PNG_PICTURES
 #include <QSvgRenderer>
+#endif
 
 namespace common {
 
@@ -42,19 +44,32 @@ void Picture::render()
         || (!current.isNull() && current.size() == pixels
             && qFuzzyCompare(current.devicePixelRatio(), ratio)))
         return;
-    QImage image;
-    if (resource_.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer svg(resource_);
-        QPainter painter(&image);
-        svg.render(&painter);
-    } else {
-        image = QImage(resource_).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    const QImage image = draw(resource_, pixels);
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(ratio);
     setPixmap(pixmap);
+}
+
+QImage Picture::draw(const QString& resource, const QSize& pixels)
+{
+    QString source = resource;
+    if (resource.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+#ifdef TALVENKA_PNG_PICTURES
+        source.chop(4);
+        const QImage single(source + QLatin1String(".png"));
+        if (single.width() >= pixels.width() && single.height() >= pixels.height())
+            return single.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        source += QLatin1String("@2x.png");
+#else
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QSvgRenderer svg(resource);
+        QPainter painter(&image);
+        svg.render(&painter);
+        return image;
+#endif
+    }
+    return QImage(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace common

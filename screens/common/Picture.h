@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -12,6 +13,10 @@ class Picture : public QLabel {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, const QString& resource, const QRect& twipsRect);
+
+    // The resource drawn at `pixels`. A build without an SVG renderer carries each "name.svg" as
+    // "name.png" at its own size and "name@2x.png" at twice that, and scales the one that fits.
+    static QImage draw(const QString& resource, const QSize& pixels);
 
     QString resource() const { return resource_; }
 

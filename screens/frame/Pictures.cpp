@@ -1,8 +1,8 @@
 #include "screens/frame/Pictures.h"
 
-#include <QPainter>
+#include "screens/common/Picture.h"
+
 #include <QPixmap>
-#include <QSvgRenderer>
 
 namespace frame {
 
@@ -12,12 +12,7 @@ constexpr int kPointerSize = 32;
 
 QPixmap render(const QString& resource, int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer svg(resource);
-    QPainter painter(&pixmap);
-    svg.render(&painter);
-    return pixmap;
+    return QPixmap::fromImage(common::Picture::draw(resource, {size, size}));
 }
 
 }  // namespace

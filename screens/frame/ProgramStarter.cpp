@@ -12,18 +12,18 @@ namespace {
 const QString kHelp = QStringLiteral("Help.exe");
 }
 
+// The default browser, on Windows too: current Windows has no Internet Explorer to name.
+ProgramStarter::Command ProgramStarter::portal()
+{
+    return {{}, {}, QUrl(common::Maker::portal)};
+}
+
 #ifdef Q_OS_WIN
 
 // Windows finds these programs by its own rules, so the names stand as they are.
 ProgramStarter::Command ProgramStarter::help()
 {
     return {kHelp, {}, {}};
-}
-
-ProgramStarter::Command ProgramStarter::portal()
-{
-    return {
-        QStringLiteral("C:\\Program Files\\Internet Explorer\\iexplore.exe"), {common::Maker::portal}, {}};
 }
 
 ProgramStarter::Command ProgramStarter::edit(const QString& file)
@@ -47,11 +47,6 @@ ProgramStarter::Command ProgramStarter::help()
     if (QFileInfo(beside).isFile())
         return {beside, {}, {}};
     return {QDir::current().absoluteFilePath(kHelp), {}, {}};
-}
-
-ProgramStarter::Command ProgramStarter::portal()
-{
-    return {{}, {}, QUrl(common::Maker::portal)};
 }
 
 // The desktop's opener chooses the editor; a local-file address keeps any character of the name

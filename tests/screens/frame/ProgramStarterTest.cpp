@@ -1,4 +1,5 @@
 #include "screens/frame/ProgramStarter.h"
+#include "screens/common/Maker.h"
 #include "screens/frame/SystemProgramStarter.h"
 
 #include "TempDir.h"
@@ -18,7 +19,24 @@ TEST(ProgramStarterTest, ProgramThatIsNotThereFailsWithAReason)
     EXPECT_FALSE(reason.isEmpty());
 }
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// Notepad gets the file's name as one argument, whatever it holds; the portal goes to the default
+// browser, as current Windows has no Internet Explorer.
+TEST(ProgramStarterTest, OnWindowsNotepadEditsAndTheDefaultBrowserOpensThePortal)
+{
+    const QString name = QStringLiteral("C:/Users/Hráč/a b;c&d.txt");
+    const QString native = QStringLiteral("C:\\Users\\Hráč\\a b;c&d.txt");
+    const frame::ProgramStarter::Command questionnaire = frame::ProgramStarter::questionnaire(name);
+    EXPECT_EQ(questionnaire.program, QStringLiteral("notepad.exe"));
+    EXPECT_EQ(questionnaire.arguments, QStringList {native});
+    const frame::ProgramStarter::Command edit = frame::ProgramStarter::edit(native);
+    EXPECT_EQ(edit.program, QStringLiteral("notepad"));
+    EXPECT_EQ(edit.arguments, QStringList {native});
+    const frame::ProgramStarter::Command portal = frame::ProgramStarter::portal();
+    EXPECT_TRUE(portal.program.isEmpty());
+    EXPECT_EQ(portal.url, QUrl(common::Maker::portal));
+}
+#else
 TEST(ProgramStarterTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessfulOneDoesNot)
 {
     const frame::ProgramStarter::Command portal {{}, {}, QUrl(QStringLiteral("https://www.talvenka.cz/"))};

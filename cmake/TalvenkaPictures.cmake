@@ -1,0 +1,52 @@
+# talvenka_add_pictures(<target> <resource name> PREFIX <prefix> BASE <folder> FILES <svg>...)
+#
+# Puts the game's SVG pictures into <target>'s resources under <prefix>, named as in <folder>.
+# A build without Qt's SVG module (the Windows one) carries PNGs instead, drawn from the same SVGs
+# at build time by the Linux build's picture tool: "name.png" at the picture's own size and
+# "name@2x.png" at twice that; common::Picture picks the one that fits.
+option(TALVENKA_PNG_PICTURES "Ship the pictures as PNGs drawn at build time instead of SVGs" ${WIN32})
+if(TALVENKA_PNG_PICTURES)
+  set(TALVENKA_PICTURE_TOOL "" CACHE FILEPATH
+      "The Linux build's talvenka_icon_render, which draws the SVG pictures into PNGs")
+  if(NOT EXISTS "${TALVENKA_PICTURE_TOOL}")
+    message(FATAL_ERROR "TALVENKA_PNG_PICTURES needs TALVENKA_PICTURE_TOOL: the talvenka_icon_render "
+                        "program of a Linux build (scripts/test-windows builds and passes it).")
+  endif()
+endif()
+
+function(talvenka_add_pictures target name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX;BASE" "FILES")
+  if(NOT TALVENKA_PNG_PICTURES)
+    qt_add_resources(${target} ${name} PREFIX ${arg_PREFIX} BASE ${arg_BASE} FILES ${arg_FILES})
+    return()
+  endif()
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(pngs)
+  foreach(svg IN LISTS arg_FILES)
+    get_filename_component(stem ${svg} NAME_WE)
+    set(source ${CMAKE_CURRENT_SOURCE_DIR}/${svg})
+    foreach(scale 1 2)
+      if(scale EQUAL 1)
+        set(png ${folder}/${stem}.png)
+      else()
+        set(png ${folder}/${stem}@${scale}x.png)
+      endif()
+      add_custom_command(OUTPUT ${png}
+          COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+          COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TALVENKA_PICTURE_TOOL}
+                  --scale ${scale} ${source} ${png}
+          DEPENDS ${source} ${TALVENKA_PICTURE_TOOL} VERBATIM)
+      list(APPEND pngs ${png})
+    endforeach()
+  endforeach()
+  qt_add_resources(${target} ${name} PREFIX ${arg_PREFIX} BASE ${folder} FILES ${pngs})
+endfunction()
+
+# talvenka_windows_icon(<output .ico> <svg>): the game's icon for Windows, at the sizes Explorer
+# and the Start menu ask for.
+function(talvenka_windows_icon ico svg)
+  add_custom_command(OUTPUT ${ico}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TALVENKA_PICTURE_TOOL}
+              --ico ${ico} ${svg} 16 20 24 32 40 48 64 256
+      DEPENDS ${svg} ${TALVENKA_PICTURE_TOOL} VERBATIM)
+endfunction()
