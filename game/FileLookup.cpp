@@ -113,6 +113,13 @@ bool FileLookup::equalIgnoringCase(std::u32string_view a, std::u32string_view b)
     return true;
 }
 
+fs::path FileLookup::currentDirectory()
+{
+    std::error_code error;
+    fs::path directory = fs::current_path(error);
+    return error ? fs::path() : directory;
+}
+
 fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name)
 {
     const fs::path exact = directory / fromUtf32(name);

@@ -14,6 +14,9 @@ public:
     // first directory entry (in name order) that equals the name without regard to case;
     // else the name itself (so a caller creating the file creates it under that name).
     static std::filesystem::path resolve(const std::filesystem::path& directory, std::u32string_view name);
+    // Where the game finds its files: the current directory, or the empty path (the current
+    // directory too, by relative names) when the system cannot name it.
+    static std::filesystem::path currentDirectory();
     // Simple case folding for the Latin letters the game's players use (ASCII, Latin-1,
     // Latin Extended-A); other characters fold to themselves.
     static char32_t fold(char32_t c);

@@ -76,7 +76,7 @@ Step Game::newGame(Board board, RandomSource& random)
     if (!keyboards_[index(board)].newGameEnabled) {
         return {};
     }
-    Draw drawn = WordListFile::inCurrentDirectory(wordListFile_).draw(random);
+    Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
     if (drawn.error != DrawError::None) {
         return {effectOf(drawn.error), {}};
     }

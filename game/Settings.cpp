@@ -4,6 +4,7 @@
 #include "game/FieldScanner.h"
 #include "game/FileLookup.h"
 #include "game/TextFile.h"
+#include "game/Utf8.h"
 
 #include <fstream>
 #include <system_error>
@@ -119,10 +120,23 @@ Settings SettingsFile::read(const fs::path& directory, std::size_t longest)
     return settings;
 }
 
+Settings SettingsFile::read(std::size_t longest)
+{
+    return read(FileLookup::currentDirectory(), longest);
+}
+
 std::string SettingsFile::write(const fs::path& directory, const Settings& settings)
 {
-    return TextFile::save(FileLookup::resolve(directory, kName),
-                          {settings.screenMode, settings.music, settings.penaltyStyle});
+    const fs::path path = FileLookup::resolve(directory, kName);
+    if (settings.cut)
+        return "Soubor „" + Utf8::encode(TextFile::displayName(path)) + "“ má hodnotu delší než "
+               + std::to_string(kLongestValue) + " znaků, která by se uložením ztratila.";
+    return TextFile::save(path, {settings.screenMode, settings.music, settings.penaltyStyle});
+}
+
+std::string SettingsFile::write(const Settings& settings)
+{
+    return write(FileLookup::currentDirectory(), settings);
 }
 
 }  // namespace game

@@ -56,9 +56,13 @@ public:
     // three fields reach, each cut after `longest` characters. A field that cannot be read
     // (missing file, too few fields) keeps its design value.
     static Settings read(const std::filesystem::path& directory, std::size_t longest = kLongestValue);
-    // Writes the three values, one a line, whole or not at all. Returns why it failed, in Czech
-    // and naming the file; empty on success.
+    // The same in the current directory, where the game keeps its settings.
+    static Settings read(std::size_t longest = kLongestValue);
+    // Writes the three values, one a line, whole or not at all; values that were cut when read
+    // are not written, as their end would be lost. Returns why it failed, in Czech and naming
+    // the file; empty on success.
     static std::string write(const std::filesystem::path& directory, const Settings& settings);
+    static std::string write(const Settings& settings);  // in the current directory
 };
 
 }  // namespace game

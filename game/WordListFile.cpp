@@ -180,9 +180,9 @@ Draw WordListFile::draw(RandomSource& random) const
     return result;
 }
 
-WordListFile WordListFile::inCurrentDirectory(std::u32string_view name)
+fs::path WordListFile::pathFor(std::u32string_view name)
 {
-    return WordListFile(FileLookup::resolve(fs::path(), name));
+    return FileLookup::resolve(FileLookup::currentDirectory(), name);
 }
 
 }  // namespace game

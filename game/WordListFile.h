@@ -46,8 +46,9 @@ public:
     // 1 or more, infinite or not a number to the last.
     static std::uint64_t lineForFraction(std::uint64_t lines, double r);
 
-    // The file named `name` in the current directory, found without regard to case.
-    static WordListFile inCurrentDirectory(std::u32string_view name);
+    // The file a new game reads for the word-list name, and "Datedit" opens: `name` in the
+    // current directory, found without regard to case.
+    static std::filesystem::path pathFor(std::u32string_view name);
 
 private:
     struct Stamp;

@@ -1,10 +1,10 @@
 #include "screens/frame/FileActions.h"
 
-#include "game/FileLookup.h"
 #include "game/Questionnaire.h"
 #include "game/Settings.h"
 #include "game/TextFile.h"
 #include "game/Utf8.h"
+#include "game/WordListFile.h"
 #include "screens/common/Maker.h"
 #include "screens/frame/Notice.h"
 
@@ -47,16 +47,7 @@ void FileActions::openPortal()
 
 void FileActions::saveSettings(const game::Settings& values)
 {
-    if (values.cut) {
-        Notice::show(
-            QStringLiteral("Nastavení se nepodařilo uložit.\nSoubor „%1“ má hodnotu delší než %2 znaků, "
-                           "která by se uložením ztratila.")
-                .arg(shownName(
-                    game::FileLookup::resolve(std::filesystem::current_path(), game::SettingsFile::kName)))
-                .arg(game::SettingsFile::kLongestValue));
-        return;
-    }
-    const std::string reason = game::SettingsFile::write(std::filesystem::current_path(), values);
+    const std::string reason = game::SettingsFile::write(values);
     // A failed save loses nothing: the values stay on the screen for another try.
     if (!reason.empty())
         Notice::show(QStringLiteral("Nastavení se nepodařilo uložit.\n") + QString::fromStdString(reason));
@@ -105,9 +96,7 @@ void FileActions::launch(const ProgramStarter::Command& command, const QString& 
 
 void FileActions::editWordList(const QString& file)
 {
-    // The file a new game would read, whatever the case of its name.
-    const std::filesystem::path path
-        = game::FileLookup::resolve(std::filesystem::current_path(), file.toStdU32String());
+    const std::filesystem::path path = game::WordListFile::pathFor(file.toStdU32String());
     const QString shown = shownName(path);
     if (!game::Utf8::isText(path)) {
         Notice::show(

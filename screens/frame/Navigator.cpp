@@ -24,7 +24,7 @@ namespace {
 
 game::Settings readSettings(std::size_t longest = game::SettingsFile::kLongestValue)
 {
-    return game::SettingsFile::read(std::filesystem::current_path(), longest);
+    return game::SettingsFile::read(longest);
 }
 
 // The full-screen screens have neither border nor task-bar button, except the menu, which the
@@ -151,11 +151,9 @@ QWidget* Navigator::create(Screen screen)
     case Screen::Loss:
         close(Screen::Win);
         return gamescreen::IconBox::loss();
-    case Screen::SecretText: {
-        const QString text
-            = secretText_ ? *secretText_ : QString::fromStdU32String(touchGameScreen()->game().secretText());
-        return new gamescreen::SecretTextBox(text);
-    }
+    case Screen::SecretText:
+        return new gamescreen::SecretTextBox(
+            QString::fromStdU32String(touchGameScreen()->game().secretText()));
     }
     return nullptr;
 }
@@ -175,7 +173,8 @@ QWidget* Navigator::createGameScreen()
     connect(game, &gamescreen::GameScreen::editRequested, &files_, &FileActions::editWordList);
     connect(game, &gamescreen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
     connect(game, &gamescreen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
-    connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this, &Navigator::showSecretText);
+    connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this,
+            [this] { show(Screen::SecretText); });
     connect(game, &gamescreen::GameScreen::dateTimeBoxRequested, this, [this] { show(Screen::DateTime); });
     connect(game, &gamescreen::GameScreen::unknownCommandBoxRequested, this,
             [this] { show(Screen::UnknownCommand); });
@@ -225,13 +224,6 @@ QWidget* Navigator::createChooser()
     connect(chooser, &gamescreen::WordListChooser::chosen, this,
             [this](const QString& name) { touchGameScreen()->setWordListFile(name); });
     return chooser;
-}
-
-void Navigator::showSecretText(const QString& text)
-{
-    secretText_ = text;
-    show(Screen::SecretText);
-    secretText_.reset();
 }
 
 void Navigator::backFromSettings()

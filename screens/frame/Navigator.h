@@ -67,7 +67,6 @@ private:
     QWidget* createSettings();
     QWidget* createCredits();
     QWidget* createChooser();
-    void showSecretText(const QString& text);
     void backFromSettings();
     void removeFromOrder(Screen screen);
     void putInFront(Screen screen);
@@ -78,7 +77,6 @@ private:
     FileActions files_;
     std::array<QPointer<QWidget>, 10> windows_;
     std::vector<Screen> order_;  // shown screens, the front one last
-    std::optional<QString> secretText_;
 };
 
 }  // namespace frame

@@ -156,7 +156,7 @@ void GameScreen::runCommand()
         emit editRequested(common::CoreText::toQString(game_.wordListFile()));
         break;
     case game::Command::Message:
-        emit secretTextBoxRequested(secretText_->text());
+        emit secretTextBoxRequested();
         break;
     case game::Command::DateTime:
         emit dateTimeBoxRequested();

@@ -42,8 +42,7 @@ signals:
     void editRequested(const QString& file);  // console "Datedit", with the word-list file
     void winBoxRequested();
     void lossBoxRequested();
-    void
-    secretTextBoxRequested(const QString& text);   // console "Message": the box takes the text when it opens
+    void secretTextBoxRequested();                 // console "Message": the box shows the game's secret text
     void dateTimeBoxRequested();                   // "Time"/"Date"
     void unknownCommandBoxRequested();             // anything else, the empty text included
     void failureReported(const QString& message);  // a word list that cannot be played: the frame shows it

@@ -44,19 +44,15 @@ WordListChooser::WordListChooser(QWidget* parent)
     files_->setGeometry(common::Look::rect(120, 120, 2055, 3210));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     common::Look::paint(files_, common::Look::green, common::Look::black);
-    std::error_code error;
     // A working directory that has vanished lists nothing, like an empty one.
-    const std::filesystem::path directory = std::filesystem::current_path(error);
-    if (!error) {
-        QStringList names;
-        for (const std::u32string& name : game::FileLookup::listWordLists(directory))
-            names.append(QString::fromStdU32String(name));
-        // In the order a Czech reader looks for them: "č" after "c", "ch" after "h".
-        QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        czech.setCaseSensitivity(Qt::CaseInsensitive);
-        std::stable_sort(names.begin(), names.end(), czech);
-        files_->addItems(names);
-    }
+    QStringList names;
+    for (const std::u32string& name : game::FileLookup::listWordLists(game::FileLookup::currentDirectory()))
+        names.append(QString::fromStdU32String(name));
+    // In the order a Czech reader looks for them: "č" after "c", "ch" after "h".
+    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    czech.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(names.begin(), names.end(), czech);
+    files_->addItems(names);
 
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
     choose->setObjectName(QStringLiteral("Command1"));

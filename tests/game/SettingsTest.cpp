@@ -219,6 +219,13 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFile)
 
     EXPECT_NE(SettingsFile::write(dir.path() / "missing", Settings {}), "");
 
+    // A value cut when read would lose its end: the save is refused and says why.
+    const Settings cut = SettingsFile::read(dir.path(), 4);
+    ASSERT_TRUE(cut.cut);
+    const std::string tooLong = SettingsFile::write(dir.path(), cut);
+    EXPECT_NE(tooLong.find("Talvenka.ini“ má hodnotu delší než"), std::string::npos) << tooLong;
+    EXPECT_EQ(test::TempDir::read(dir.path() / "Talvenka.ini"), shipped());
+
     test::TempDir blocked;
     std::filesystem::create_directory(blocked.path() / "Talvenka.ini");
     blocked.write("Talvenka.ini/keep", "x");

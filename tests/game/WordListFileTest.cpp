@@ -260,7 +260,8 @@ TEST_F(WordListFileTest, FoundInTheCurrentDirectoryWithoutRegardToCase)
     dir_.write("Zvířata.tlv", "Li\x9Aka\r\n");
     test::InDirectory here(dir_.path());
     game::FixedRandom random(0.0);
-    const auto drawn = WordListFile::inCurrentDirectory(U"ZVÍŘATA.TLV").draw(random);
+    EXPECT_EQ(WordListFile::pathFor(U"ZVÍŘATA.TLV"), dir_.path() / u8"Zvířata.tlv");
+    const auto drawn = WordListFile(WordListFile::pathFor(U"ZVÍŘATA.TLV")).draw(random);
     EXPECT_EQ(drawn.error, DrawError::None);
     EXPECT_EQ(drawn.line, U"Liška");
 }

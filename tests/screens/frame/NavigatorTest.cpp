@@ -264,14 +264,17 @@ TEST_F(NavigatorTest, GameScreenRequestsOpenTheirBoxes)
     EXPECT_NE(navigator_->window(Screen::DateTime), nullptr);
     typeCommand(QStringLiteral("nic"));
     EXPECT_NE(navigator_->window(Screen::UnknownCommand), nullptr);
+    // The box opens with the game's secret text, whatever a label of the screen holds.
+    child<QLabel>(Screen::Game, "text")->setText(QStringLiteral("Jiný text"));
     typeCommand(QStringLiteral("Message"));
     QWidget* secret = navigator_->window(Screen::SecretText);
     ASSERT_NE(secret, nullptr);
-    // The box opens with the secret text of the game screen.
-    bool shown = false;
+    QStringList texts;
     for (QLabel* label : secret->findChildren<QLabel*>())
-        shown = shown || label->text() == QString::fromStdU32String(game()->game().secretText());
-    EXPECT_TRUE(shown);
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QString::fromStdU32String(game()->game().secretText())))
+        << texts.join('|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Jiný text")));
 
     // A word list that cannot be played is told in the system's message box.
     game()->setWordListFile(QStringLiteral("chybi.tlv"));
