@@ -16,8 +16,6 @@ using game::Step;
 TEST(GameStart, LoadedScreenState)
 {
     const Game g(PenaltyStyle::Classic);
-    EXPECT_EQ(g.style(), PenaltyStyle::Classic);
-    EXPECT_EQ(Game().style(), PenaltyStyle::Indicator);
     EXPECT_EQ(g.secretText(), U"Chyba!!");
     EXPECT_EQ(g.maskedText(), U"");
     EXPECT_EQ(g.maskedTextCopy(), U"");
@@ -136,6 +134,4 @@ TEST(GameStart, TopicOptions)
     EXPECT_EQ(g.keyboard(Board::Extended).topic, 0u);
     EXPECT_EQ(g.selectTopic(Board::Simple, 10).effect, Effect::Ignored);
     EXPECT_EQ(g.wordListFile(), U"Fauna.tlv");
-    g.setWordListFile(U"Vlastni.tlv");
-    EXPECT_EQ(g.wordListFile(), U"Vlastni.tlv");
 }

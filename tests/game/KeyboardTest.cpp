@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using game::Board;
 using game::Keyboard;
@@ -76,6 +78,42 @@ TEST(Keyboard, MatchListsStartSmallThenCapital)
     }
     EXPECT_EQ(Keyboard::keys(Board::Simple)[20].matches, U"uUůŮúÚüÜ");
     EXPECT_EQ(Keyboard::keys(Board::Simple)[4].matches, U"eEěĚéÉ");
+}
+
+// Every key with all it uncovers, in order: a letter moved to another key, lost or added shows
+// here even where the two keyboards still cover the same letters together.
+TEST(Keyboard, EachKeyUncoversExactlyItsLetters)
+{
+    struct Expected {
+        char32_t caption;
+        std::u32string_view matches;
+    };
+    const std::vector<Expected> simple {
+        {U'A', U"aAáÁ"},     {U'B', U"bB"}, {U'C', U"cCčČ"}, {U'D', U"dDďĎ"}, {U'E', U"eEěĚéÉ"},
+        {U'F', U"fF"},       {U'G', U"gG"}, {U'H', U"hH"},   {U'I', U"iIíÍ"}, {U'J', U"jJ"},
+        {U'K', U"kK"},       {U'L', U"lL"}, {U'M', U"mM"},   {U'N', U"nNňŇ"}, {U'O', U"oOóÓ"},
+        {U'P', U"pP"},       {U'Q', U"qQ"}, {U'R', U"rRřŘ"}, {U'S', U"sSšŠ"}, {U'T', U"tTťŤ"},
+        {U'U', U"uUůŮúÚüÜ"}, {U'V', U"vV"}, {U'W', U"wW"},   {U'X', U"xX"},   {U'Y', U"yYýÝ"},
+        {U'Z', U"zZžŽ"},
+    };
+    const std::vector<Expected> extended {
+        {U'A', U"aA"}, {U'Á', U"áÁ"}, {U'B', U"bB"}, {U'C', U"cC"}, {U'Č', U"čČ"}, {U'D', U"dD"},
+        {U'Ď', U"ďĎ"}, {U'E', U"eE"}, {U'Ě', U"ěĚ"}, {U'É', U"éÉ"}, {U'F', U"fF"}, {U'G', U"gG"},
+        {U'H', U"hH"}, {U'I', U"iI"}, {U'Í', U"íÍ"}, {U'J', U"jJ"}, {U'K', U"kK"}, {U'L', U"lL"},
+        {U'M', U"mM"}, {U'N', U"nN"}, {U'Ň', U"ňŇ"}, {U'O', U"oO"}, {U'Ó', U"óÓ"}, {U'P', U"pP"},
+        {U'Q', U"qQ"}, {U'R', U"rR"}, {U'Ř', U"řŘ"}, {U'S', U"sS"}, {U'Š', U"šŠ"}, {U'T', U"tT"},
+        {U'Ť', U"ťŤ"}, {U'U', U"uU"}, {U'Ú', U"úÚ"}, {U'Ů', U"ůŮ"}, {U'Ü', U"üÜ"}, {U'V', U"vV"},
+        {U'W', U"wW"}, {U'X', U"xX"}, {U'Y', U"yY"}, {U'Ý', U"ýÝ"}, {U'Z', U"zZ"}, {U'Ž', U"žŽ"},
+    };
+    for (const auto& [board, expected] :
+         {std::pair {Board::Simple, simple}, std::pair {Board::Extended, extended}}) {
+        const auto keys = Keyboard::keys(board);
+        ASSERT_EQ(keys.size(), expected.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i].caption, expected[i].caption) << "key " << i;
+            EXPECT_TRUE(keys[i].matches == expected[i].matches) << "key " << i << " (" << keys[i].name << ")";
+        }
+    }
 }
 
 TEST(Keyboard, BothKeyboardsUncoverTheSame84LettersAndNoShownCharacter)
