@@ -101,13 +101,15 @@ std::string Questionnaire::write(const std::filesystem::path& path, std::u32stri
 std::optional<std::filesystem::path> Questionnaire::defaultPath()
 {
 #ifdef _WIN32
-    return std::filesystem::path(L"C:\\Dotaznik.txt");
-#else
+    // A standard user of current Windows may not create files in C:\; his profile folder stands in.
+    const std::filesystem::path root(L"C:\\");
+    if (platform::FileSystem::mayCreateFileIn(root))
+        return root / L"Dotaznik.txt";
+#endif
     const auto home = platform::FileSystem::homeFolder();
     if (!home)
         return std::nullopt;
     return *home / "Dotaznik.txt";
-#endif
 }
 
 }  // namespace game

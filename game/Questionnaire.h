@@ -16,8 +16,9 @@ public:
     // Writes the lines in Windows-1250, each ended by CR LF, whole or not at all. Returns why
     // it failed, in Czech; empty on success.
     static std::string write(const std::filesystem::path& path, std::u32string_view contact);
-    // Where it is written: the root of drive C: where drives have letters, else the player's
-    // home folder. Nothing when the home folder cannot be found: no other folder stands in.
+    // Where it is written: the root of drive C: where drives have letters and the player may
+    // create files there, else the player's home folder. Nothing when the home folder cannot be
+    // found: no other folder stands in.
     static std::optional<std::filesystem::path> defaultPath();
 };
 

@@ -1,5 +1,7 @@
 #include "launcher/Paths.h"
 
+#include "platform/FileSystem.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,7 @@ std::filesystem::path besideLauncher(const char* relative)
         .filesystemAbsoluteFilePath();
 }
 
+#ifndef Q_OS_WIN
 std::optional<std::string> environment(const char* name)
 {
     if (!qEnvironmentVariableIsSet(name)) {
@@ -22,6 +25,7 @@ std::optional<std::string> environment(const char* name)
     }
     return qEnvironmentVariable(name).toStdString();
 }
+#endif
 
 QString shown(const std::filesystem::path& path)
 {
@@ -53,8 +57,13 @@ Paths Paths::fromArguments(const QStringList& arguments)
     paths.game = parser.isSet(game) ? given(game) : besideLauncher(TALVENKA_GAME_FROM_LAUNCHER);
     if (parser.isSet(play)) {
         paths.playFolder = given(play);
+#ifdef Q_OS_WIN
+    } else if (auto folder = platform::FileSystem::appDataFolder()) {
+        paths.playFolder = *folder / L"Talvenka";
+#else
     } else if (auto folder = game::PlayFolder::locate(environment("XDG_DATA_HOME"), environment("HOME"))) {
         paths.playFolder = *folder;
+#endif
     } else {
         paths.error = describe({game::PlayFolder::Problem::NoHome, {}, {}, {}});
     }
@@ -69,7 +78,11 @@ QString Paths::describe(const game::PlayFolder::Outcome& outcome)
     case Problem::None:
         return QString();
     case Problem::NoHome:
+#ifdef Q_OS_WIN
+        return QStringLiteral("Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).");
+#else
         return QStringLiteral("Nelze určit složku pro hru: není nastavena proměnná HOME.");
+#endif
     case Problem::SharedDataMissing:
         message = QStringLiteral("Chybí sdílená data hry: %1");
         break;

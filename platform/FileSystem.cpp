@@ -5,6 +5,11 @@
 
 #ifdef _WIN32
 #include <cstdio>
+
+#include <windows.h>
+// After windows.h, which they build on.
+#include <knownfolders.h>
+#include <shlobj.h>
 #else
 #include <fcntl.h>
 #include <pwd.h>
@@ -36,10 +41,44 @@ std::error_code lastError()
 
 #ifdef _WIN32
 
+namespace {
+
+// The system's own answer, which holds where the environment was changed or never set.
+std::optional<fs::path> knownFolder(REFKNOWNFOLDERID id)
+{
+    PWSTR found = nullptr;
+    std::optional<fs::path> folder;
+    if (SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &found) == S_OK)
+        folder = absoluteFolder(fs::path(found));
+    CoTaskMemFree(found);
+    return folder;
+}
+
+}  // namespace
+
 std::optional<fs::path> FileSystem::homeFolder()
 {
-    const wchar_t* profile = _wgetenv(L"USERPROFILE");
-    return absoluteFolder(profile ? fs::path(profile) : fs::path());
+    return knownFolder(FOLDERID_Profile);
+}
+
+std::optional<fs::path> FileSystem::appDataFolder()
+{
+    return knownFolder(FOLDERID_RoamingAppData);
+}
+
+bool FileSystem::mayCreateFileIn(const fs::path& folder)
+{
+    // A name no one else uses; the system deletes the file when its handle closes.
+    const fs::path probe = folder
+                           / (L"~talvenka-" + std::to_wstring(GetCurrentProcessId()) + L"-"
+                              + std::to_wstring(GetTickCount64()));
+    const HANDLE file
+        = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    return true;
 }
 
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
@@ -76,6 +115,11 @@ std::optional<fs::path> FileSystem::homeFolder()
     if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
         return std::nullopt;
     return absoluteFolder(fs::path(found->pw_dir));
+}
+
+bool FileSystem::mayCreateFileIn(const fs::path& folder)
+{
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,

@@ -11,8 +11,15 @@ namespace platform {
 class FileSystem {
 public:
     // The player's home folder: HOME when it is set and not empty, else the user database's
-    // entry (the profile folder on Windows). Nothing when neither gives an absolute folder.
+    // entry; on Windows the profile folder. Nothing when neither gives an absolute folder.
     static std::optional<std::filesystem::path> homeFolder();
+#ifdef _WIN32
+    // The roaming application data folder (%APPDATA%), where programs keep each player's own files.
+    static std::optional<std::filesystem::path> appDataFolder();
+#endif
+    // Whether a new file can be created in `folder` now: tried with a file that is gone again
+    // when the check returns. Windows lets a standard user into C:\ but not create files there.
+    static bool mayCreateFileIn(const std::filesystem::path& folder);
 
     // Creates `path` as a new file, failing when any entry of that name exists (a link
     // included, which is never followed), writes `bytes` and flushes them to the disk. The file

@@ -216,6 +216,17 @@ TEST(Platform, NamesThatAreNotTextAreKnown)
 }
 #endif
 
+// The check the questionnaire's place depends on: it leaves nothing behind.
+TEST(Platform, AFileMayBeCreatedOnlyInAFolderThatTakesOne)
+{
+    test::TempDir dir;
+    EXPECT_TRUE(platform::FileSystem::mayCreateFileIn(dir.path()));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    EXPECT_FALSE(platform::FileSystem::mayCreateFileIn(dir.path() / "chybi"));
+    const fs::path file = dir.write("soubor.txt", "x");
+    EXPECT_FALSE(platform::FileSystem::mayCreateFileIn(file));
+}
+
 TEST(Questionnaire, WrittenByteForByte)
 {
     test::TempDir dir;

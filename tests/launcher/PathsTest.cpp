@@ -44,3 +44,14 @@ TEST(LauncherPaths, EachProblemIsToldWithItsPlaceAndReason)
     EXPECT_FALSE(Paths::describe({PlayFolder::Problem::NoHome, {}, {}, {}}).isEmpty());
     EXPECT_TRUE(Paths::describe({}).isEmpty());
 }
+
+#ifdef _WIN32
+// The system's answer for the roaming application data, which the environment repeats.
+TEST(LauncherPaths, OnWindowsThePlayerPlaysInHisApplicationData)
+{
+    const Paths paths = Paths::fromArguments({QStringLiteral("talvenka-start")});
+    ASSERT_TRUE(paths.error.isEmpty()) << paths.error.toStdString();
+    ASSERT_FALSE(qEnvironmentVariable("APPDATA").isEmpty());
+    EXPECT_EQ(paths.playFolder, fs::path(qEnvironmentVariable("APPDATA").toStdWString()) / L"Talvenka");
+}
+#endif
