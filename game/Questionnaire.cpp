@@ -100,16 +100,10 @@ std::string Questionnaire::write(const std::filesystem::path& path, std::u32stri
 
 std::optional<std::filesystem::path> Questionnaire::defaultPath()
 {
-#ifdef _WIN32
-    // A standard user of current Windows may not create files in C:\; his profile folder stands in.
-    const std::filesystem::path root(L"C:\\");
-    if (platform::FileSystem::mayCreateFileIn(root))
-        return root / L"Dotaznik.txt";
-#endif
-    const auto home = platform::FileSystem::homeFolder();
-    if (!home)
+    const auto folder = platform::FileSystem::folderForPlayerFiles();
+    if (!folder)
         return std::nullopt;
-    return *home / "Dotaznik.txt";
+    return *folder / "Dotaznik.txt";
 }
 
 }  // namespace game

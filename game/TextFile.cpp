@@ -141,17 +141,13 @@ std::string TextFile::save(const fs::path& path, const std::vector<std::u32strin
 
 std::u32string TextFile::displayName(const fs::path& path)
 {
-#ifdef _WIN32
-    const std::u8string name = path.u8string();
-    return Utf8::decode(std::string(name.begin(), name.end())).value_or(U"");
-#else
-    if (auto text = Utf8::decode(path.native()))
+    const std::string bytes = platform::FileSystem::nameBytes(path);
+    if (auto text = Utf8::decode(bytes))
         return *text;
     std::u32string text;
-    for (const unsigned char c : path.native())
+    for (const unsigned char c : bytes)
         text += c < 0x80 ? static_cast<char32_t>(c) : U'\uFFFD';
     return text;
-#endif
 }
 
 }  // namespace game

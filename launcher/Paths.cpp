@@ -61,18 +61,18 @@ Paths Paths::fromArguments(const QStringList& arguments)
     } else if (auto folder = platform::FileSystem::appDataFolder()) {
         paths.playFolder = *folder / L"Talvenka";
 #else
-    } else if (auto folder = game::PlayFolder::locate(environment("XDG_DATA_HOME"), environment("HOME"))) {
+    } else if (auto folder = PlayFolder::locate(environment("XDG_DATA_HOME"), environment("HOME"))) {
         paths.playFolder = *folder;
 #endif
     } else {
-        paths.error = describe({game::PlayFolder::Problem::NoHome, {}, {}, {}});
+        paths.error = describe({PlayFolder::Problem::NoHome, {}, {}, {}});
     }
     return paths;
 }
 
-QString Paths::describe(const game::PlayFolder::Outcome& outcome)
+QString Paths::describe(const PlayFolder::Outcome& outcome)
 {
-    using Problem = game::PlayFolder::Problem;
+    using Problem = PlayFolder::Problem;
     QString message;
     switch (outcome.problem) {
     case Problem::None:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/PlayFolder.h"
+#include "launcher/PlayFolder.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,7 +19,7 @@ struct Paths {
     QString error;  // set when the paths could not be worked out
 
     static Paths fromArguments(const QStringList& arguments);
-    static QString describe(const game::PlayFolder::Outcome& outcome);
+    static QString describe(const PlayFolder::Outcome& outcome);
 };
 
 }  // namespace launcher

@@ -1,5 +1,5 @@
-#include "game/PlayFolder.h"
 #include "launcher/Paths.h"
+#include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
 
 #include <QApplication>
@@ -28,8 +28,9 @@ int main(int argc, char** argv)
     if (!paths.error.isEmpty()) {
         return fail(paths.error);
     }
-    const game::PlayFolder::Outcome outcome = game::PlayFolder::seed(paths.sharedData, paths.playFolder);
-    if (outcome.problem != game::PlayFolder::Problem::None) {
+    const launcher::PlayFolder::Outcome outcome
+        = launcher::PlayFolder::seed(paths.sharedData, paths.playFolder);
+    if (outcome.problem != launcher::PlayFolder::Problem::None) {
         return fail(launcher::Paths::describe(outcome));
     }
     const std::string reason = platform::ProcessImage::replace(paths.game, paths.playFolder);

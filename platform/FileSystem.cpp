@@ -81,6 +81,21 @@ bool FileSystem::mayCreateFileIn(const fs::path& folder)
     return true;
 }
 
+std::optional<fs::path> FileSystem::folderForPlayerFiles()
+{
+    // A standard user of current Windows may not create files in C:\; his profile folder stands in.
+    const fs::path root(L"C:\\");
+    if (mayCreateFileIn(root))
+        return root;
+    return homeFolder();
+}
+
+std::string FileSystem::nameBytes(const fs::path& path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
                                          std::optional<fs::perms> mode)
 {
@@ -120,6 +135,16 @@ std::optional<fs::path> FileSystem::homeFolder()
 bool FileSystem::mayCreateFileIn(const fs::path& folder)
 {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::optional<fs::path> FileSystem::folderForPlayerFiles()
+{
+    return homeFolder();
+}
+
+std::string FileSystem::nameBytes(const fs::path& path)
+{
+    return path.native();
 }
 
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,

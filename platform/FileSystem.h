@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -20,6 +21,13 @@ public:
     // Whether a new file can be created in `folder` now: tried with a file that is gone again
     // when the check returns. Windows lets a standard user into C:\ but not create files there.
     static bool mayCreateFileIn(const std::filesystem::path& folder);
+    // Where a file is put for the player to find and open himself: the root of drive C: where
+    // drives have letters and the player may create files there, else the home folder. Nothing
+    // when that cannot be found.
+    static std::optional<std::filesystem::path> folderForPlayerFiles();
+    // A name's bytes: UTF-8 where the system keeps names in UTF-16, elsewhere the bytes as the
+    // system holds them, which need not be UTF-8.
+    static std::string nameBytes(const std::filesystem::path& path);
 
     // Creates `path` as a new file, failing when any entry of that name exists (a link
     // included, which is never followed), writes `bytes` and flushes them to the disk. The file

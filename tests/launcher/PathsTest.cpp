@@ -4,8 +4,8 @@
 
 #include <QDir>
 
-using game::PlayFolder;
 using launcher::Paths;
+using launcher::PlayFolder;
 namespace fs = std::filesystem;
 
 TEST(LauncherPaths, BuildTreeNamesAllThreePlaces)

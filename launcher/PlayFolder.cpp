@@ -1,11 +1,11 @@
-#include "game/PlayFolder.h"
+#include "launcher/PlayFolder.h"
 
 #include "game/FileLookup.h"
 #include "game/Utf8.h"
 
 #include <system_error>
 
-namespace game {
+namespace launcher {
 
 namespace fs = std::filesystem;
 
@@ -30,8 +30,8 @@ bool present(const fs::path& play, const fs::path& name)
     }
     const std::u8string bytes = name.u8string();
     const auto text
-        = Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return text && fs::exists(fs::symlink_status(FileLookup::resolve(play, *text), ec));
+        = game::Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return text && fs::exists(fs::symlink_status(game::FileLookup::resolve(play, *text), ec));
 }
 
 // Copies under a temporary name first, so a copy cut short (a full disk) never stands as the
@@ -98,4 +98,4 @@ PlayFolder::Outcome PlayFolder::seed(const fs::path& shared, const fs::path& pla
     return outcome;
 }
 
-}  // namespace game
+}  // namespace launcher

@@ -1,4 +1,4 @@
-#include "game/PlayFolder.h"
+#include "launcher/PlayFolder.h"
 
 #include "TempDir.h"
 
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using game::PlayFolder;
+using launcher::PlayFolder;
 namespace fs = std::filesystem;
 
 namespace {

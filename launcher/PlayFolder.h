@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace launcher {
 
 // The folder an installed game plays in: the player's own copy of the shared word lists and
 // settings, which the game reads and writes as its current folder. Updates of the shared data
@@ -33,4 +33,4 @@ public:
     static Outcome seed(const std::filesystem::path& shared, const std::filesystem::path& play);
 };
 
-}  // namespace game
+}  // namespace launcher
