@@ -54,6 +54,8 @@ Effect effectOf(DrawError error)
         return Effect::FileUnreadable;
     case DrawError::NoLines:
         return Effect::FileEmpty;
+    case DrawError::LineTooLong:
+        return Effect::FileLineTooLong;
     case DrawError::None:
         break;
     }

@@ -30,13 +30,14 @@ private:
     bool any_ = false;
 };
 
-// Collects the bytes of the wanted line once the line ends before it are passed.
+// Collects the bytes of the wanted line once the line ends before it are passed, up to a limit.
 class Collector {
 public:
-    explicit Collector(bool afterLineEnd)
+    Collector(bool afterLineEnd, std::size_t maxBytes)
         : dropLf_(afterLineEnd)
+        , maxBytes_(maxBytes)
     { }
-    // True once the line's end is reached.
+    // True once the line's end or the limit is reached.
     bool take(std::string_view block)
     {
         if (dropLf_ && !block.empty()) {
@@ -46,13 +47,23 @@ public:
             }
         }
         const std::size_t cr = block.find(kCr);
-        bytes_.append(block.substr(0, cr));
+        const std::string_view part = block.substr(0, cr);
+        if (part.size() > maxBytes_ - bytes_.size()) {
+            tooLong_ = true;
+            bytes_.clear();
+            bytes_.shrink_to_fit();
+            return true;
+        }
+        bytes_.append(part);
         return cr != std::string_view::npos;
     }
     std::string& bytes() { return bytes_; }
+    bool tooLong() const { return tooLong_; }
 
 private:
     bool dropLf_;
+    bool tooLong_ = false;
+    std::size_t maxBytes_;
     std::string bytes_;
 };
 
@@ -132,7 +143,7 @@ std::optional<std::uint64_t> LineScanner::countLines(ByteBlocks& blocks, std::ui
 }
 
 std::optional<LineScanner::Found> LineScanner::findLine(ByteBlocks& blocks, std::uint64_t k,
-                                                        const Index* index)
+                                                        std::size_t maxBytes, const Index* index)
 {
     const std::uint64_t skip = k > 0 ? k - 1 : 0;  // line ends before line k
     const auto start = startAt(blocks, skip, index);
@@ -143,7 +154,7 @@ std::optional<LineScanner::Found> LineScanner::findLine(ByteBlocks& blocks, std:
     Tail tail;
     std::optional<Collector> collector;
     if (skip == 0) {
-        collector.emplace(false);
+        collector.emplace(false, maxBytes);
     }
     Found result;
     for (;;) {
@@ -166,10 +177,11 @@ std::optional<LineScanner::Found> LineScanner::findLine(ByteBlocks& blocks, std:
                 start = block->find(kCr, start) + 1;
             }
             block->remove_prefix(start);
-            collector.emplace(true);
+            collector.emplace(true, maxBytes);
         }
         if (collector->take(*block)) {
             result.found = true;
+            result.tooLong = collector->tooLong();
             result.bytes = std::move(collector->bytes());
             return result;
         }

@@ -18,6 +18,7 @@ class LineScanner {
 public:
     struct Found {
         bool found = false;
+        bool tooLong = false;     // the line holds more bytes than asked for; `bytes` is then empty
         std::string bytes;        // the line without its end, when found
         std::uint64_t lines = 0;  // when not found: how many lines the bytes hold
     };
@@ -33,8 +34,10 @@ public:
     static std::optional<std::uint64_t> countLines(ByteBlocks& blocks, std::uint64_t cap,
                                                    Index* index = nullptr);
     // Line k (1-based); nullopt when reading fails. With the index of the same bytes, only the
-    // blocks from the one that holds line k on are read.
-    static std::optional<Found> findLine(ByteBlocks& blocks, std::uint64_t k, const Index* index = nullptr);
+    // blocks from the one that holds line k on are read. A line longer than `maxBytes` is not
+    // kept: reading stops one byte past the limit.
+    static std::optional<Found> findLine(ByteBlocks& blocks, std::uint64_t k, std::size_t maxBytes,
+                                         const Index* index = nullptr);
     // How many line-ending CRs a block holds, in a loop the compiler turns into vector code.
     static std::uint64_t countLineEnds(std::string_view block);
 };

@@ -6,16 +6,17 @@ namespace game {
 
 // What one action of the player did to the game.
 enum class Effect {
-    Ignored,         // the control was disabled or the choice out of range: nothing changed
-    Done,            // a choice or panel switch took effect
-    Hit,             // the key uncovered at least one character
-    Miss,            // the key uncovered nothing and counted a miss
-    Started,         // a new game began
-    Ended,           // the player ended the game
-    FileMissing,     // a new game found no word-list file; nothing changed
-    FileUnreadable,  // ... the file could not be read
-    FileEmpty,       // ... the file holds no line
-    OwnFileWanted,   // the topic "Vlastní": the chooser of the player's own file is to open
+    Ignored,          // the control was disabled or the choice out of range: nothing changed
+    Done,             // a choice or panel switch took effect
+    Hit,              // the key uncovered at least one character
+    Miss,             // the key uncovered nothing and counted a miss
+    Started,          // a new game began
+    Ended,            // the player ended the game
+    FileMissing,      // a new game found no word-list file; nothing changed
+    FileUnreadable,   // ... the file could not be read
+    FileEmpty,        // ... the file holds no line
+    FileLineTooLong,  // ... the drawn line is too long to play
+    OwnFileWanted,    // the topic "Vlastní": the chooser of the player's own file is to open
 };
 
 enum class Box { Win, Loss };

@@ -121,22 +121,31 @@ std::optional<std::uint64_t> WordListFile::countLines() const
 
 std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const
 {
-    return readLine(k, nullptr);
+    Draw line = read(k, nullptr);
+    if (line.error != DrawError::None) {
+        return std::nullopt;
+    }
+    return std::move(line.line);
 }
 
-std::optional<std::u32string> WordListFile::readLine(std::uint64_t k, const LineScanner::Index* index) const
+Draw WordListFile::read(std::uint64_t k, const LineScanner::Index* index) const
 {
     auto blocks = open();
-    auto found = blocks ? LineScanner::findLine(*blocks, k, index) : std::nullopt;
+    auto found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes, index) : std::nullopt;
     if (found && !found->found && found->lines > 0) {
         // The file has become shorter since it was counted: its last line stands in for line k.
         blocks = open();
-        found = blocks ? LineScanner::findLine(*blocks, found->lines) : std::nullopt;
+        found = blocks ? LineScanner::findLine(*blocks, found->lines, kMaxLineBytes) : std::nullopt;
     }
+    Draw result;
     if (!found) {
-        return std::nullopt;
+        result.error = present() ? DrawError::Unreadable : DrawError::Missing;
+    } else if (found->tooLong) {
+        result.error = DrawError::LineTooLong;
+    } else {
+        result.line = Cp1250::decode(found->bytes);
     }
-    return Cp1250::decode(found->bytes);
+    return result;
 }
 
 std::uint64_t WordListFile::lineForFraction(std::uint64_t lines, double r)
@@ -156,28 +165,19 @@ std::uint64_t WordListFile::lineForFraction(std::uint64_t lines, double r)
 
 Draw WordListFile::draw(RandomSource& random) const
 {
-    Draw result;
     LineScanner::Index index;
     const auto counted = stamp();
     const auto blocks = open();
     const auto count = blocks ? LineScanner::countLines(*blocks, kMaxLines, &index) : std::nullopt;
     if (!count) {
-        result.error = present() ? DrawError::Unreadable : DrawError::Missing;
-        return result;
+        return {present() ? DrawError::Unreadable : DrawError::Missing, {}};
     }
     if (*count == 0) {
-        result.error = DrawError::NoLines;
-        return result;
+        return {DrawError::NoLines, {}};
     }
     // The index tells where lines start only in the file as it was counted.
     const bool unchanged = counted && counted == stamp();
-    auto line = readLine(lineForFraction(*count, random.next()), unchanged ? &index : nullptr);
-    if (!line) {
-        result.error = present() ? DrawError::Unreadable : DrawError::Missing;
-        return result;
-    }
-    result.line = std::move(*line);
-    return result;
+    return read(lineForFraction(*count, random.next()), unchanged ? &index : nullptr);
 }
 
 fs::path WordListFile::pathFor(std::u32string_view name)

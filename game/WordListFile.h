@@ -14,7 +14,7 @@ namespace game {
 
 class RandomSource;
 
-enum class DrawError { None, Missing, Unreadable, NoLines };
+enum class DrawError { None, Missing, Unreadable, NoLines, LineTooLong };
 
 struct Draw {
     DrawError error = DrawError::None;
@@ -27,6 +27,9 @@ class WordListFile {
 public:
     static constexpr std::uint64_t kMaxLines = 1'000'000'000;
     static constexpr std::size_t kBlockSize = 256 * 1024;
+    // Far beyond any puzzle, and small enough that a game of it fits in memory: playing costs
+    // some ten bytes for each byte of the line.
+    static constexpr std::size_t kMaxLineBytes = 16 * 1024 * 1024;
 
     explicit WordListFile(std::filesystem::path path);
     // A word list already in memory, read in blocks of `blockSize` through the same passes as a
@@ -37,7 +40,8 @@ public:
     // or read (missing, a directory, no permission).
     std::optional<std::uint64_t> countLines() const;
     // Reading pass: line k (1-based), decoded. A file that has become shorter since it was
-    // counted gives its last line, or the empty text if none. nullopt when it cannot be read.
+    // counted gives its last line, or the empty text if none. nullopt when it cannot be read or
+    // the line is longer than kMaxLineBytes.
     std::optional<std::u32string> readLine(std::uint64_t k) const;
 
     // Both passes, with r taken from the generator.
@@ -54,7 +58,7 @@ private:
     struct Stamp;
     WordListFile(std::string_view bytes, std::size_t blockSize);
     std::optional<Stamp> stamp() const;
-    std::optional<std::u32string> readLine(std::uint64_t k, const LineScanner::Index* index) const;
+    Draw read(std::uint64_t k, const LineScanner::Index* index) const;
     bool present() const;
     std::unique_ptr<ByteBlocks> open() const;
 

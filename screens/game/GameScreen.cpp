@@ -33,6 +33,8 @@ QString failureMessage(game::Effect effect, const QString& file)
         return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
     case game::Effect::FileEmpty:
         return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
+    case game::Effect::FileLineTooLong:
+        return QStringLiteral("Soubor „%1“ obsahuje příliš dlouhý řádek.").arg(file);
     default:
         break;
     }

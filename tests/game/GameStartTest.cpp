@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/Topics.h"
+#include "game/WordListFile.h"
 
 #include "GameHelpers.h"
 #include "TempDir.h"
@@ -96,10 +97,13 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing)
     test::CurrentTempDir dir;
     dir.write("prazdny.tlv", "");
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
+    // One line of zero bytes that takes no room on the disk.
+    std::filesystem::resize_file(dir.write("dlouhy.tlv", ""), game::WordListFile::kMaxLineBytes + 1);
     const std::pair<std::u32string, Effect> cases[] = {
         {U"chybi.tlv", Effect::FileMissing},
         {U"prazdny.tlv", Effect::FileEmpty},
         {U"slozka.tlv", Effect::FileUnreadable},
+        {U"dlouhy.tlv", Effect::FileLineTooLong},
     };
     for (const auto& [file, effect] : cases) {
         Game g(PenaltyStyle::Classic);

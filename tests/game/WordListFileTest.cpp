@@ -1,4 +1,5 @@
 #include "game/WordListFile.h"
+#include "game/LineScanner.h"
 #include "game/RandomSource.h"
 
 #include "TempDir.h"
@@ -241,18 +242,70 @@ TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead)
     EXPECT_EQ(f.readLine(5), U"");
 }
 
-TEST_F(WordListFileTest, HugeSingleLine)
+TEST_F(WordListFileTest, ALineUpToTheLimitIsReadWhole)
 {
-    std::string bytes(50 * 1024 * 1024, 'x');
+    std::string bytes(WordListFile::kMaxLineBytes, 'x');
     bytes[123] = '\n';
     bytes.back() = '\xE1';
-    const WordListFile f = file(bytes);
+    const WordListFile f = file(bytes + "\r\n");
     EXPECT_EQ(f.countLines(), 1u);
     const auto line = f.readLine(1);
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->size(), bytes.size());
     EXPECT_EQ((*line)[123], U'\n');
     EXPECT_EQ(line->back(), U'á');
+}
+
+TEST_F(WordListFileTest, ALongerLineIsRefusedAndTheOthersStillPlay)
+{
+    const std::string huge(WordListFile::kMaxLineBytes + 1, 'x');
+    const WordListFile f = file("Jan\r\n" + huge + "\r\nEva");
+    ASSERT_EQ(f.countLines(), 3u);
+    EXPECT_EQ(f.readLine(2), std::nullopt);
+    const std::pair<double, game::Draw> cases[] = {
+        {0.0, {DrawError::None, U"Jan"}},
+        {0.5, {DrawError::LineTooLong, U""}},
+        {0.9, {DrawError::None, U"Eva"}},
+    };
+    for (const auto& [r, expected] : cases) {
+        game::FixedRandom random(r);
+        const game::Draw drawn = f.draw(random);
+        EXPECT_EQ(drawn.error, expected.error) << r;
+        EXPECT_EQ(drawn.line, expected.line) << r;
+    }
+}
+
+// The limit holds wherever the blocks cut the line, and the LF after a CR is no byte of the line.
+TEST(LineScanner, StopsOneBytePastTheLimit)
+{
+    struct Case {
+        std::string_view bytes;
+        std::uint64_t k;
+        std::size_t maxBytes;
+        std::optional<std::string> expected;  // nothing when the line is too long
+    };
+    const Case cases[] = {
+        {"abc\r\nde", 1, 3, "abc"},
+        {"abc\r\nde", 1, 2, std::nullopt},
+        {"abc\r\nde", 2, 2, "de"},
+        {"abc\r\nde", 2, 1, std::nullopt},
+        {"abc\r\n\nde", 2, 3, "\nde"},
+        {"abc\r\n\nde", 2, 2, std::nullopt},
+        {"\r\r", 2, 0, ""},
+        {"a\r", 1, 0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        for (const std::size_t blockSize : {1, 2, 3, 64}) {
+            game::MemoryBlocks blocks(c.bytes, blockSize);
+            const auto found = game::LineScanner::findLine(blocks, c.k, c.maxBytes);
+            const auto where = testing::PrintToString(c.bytes) + " line " + std::to_string(c.k) + " limit "
+                               + std::to_string(c.maxBytes) + " blocks of " + std::to_string(blockSize);
+            ASSERT_TRUE(found.has_value()) << where;
+            EXPECT_TRUE(found->found) << where;
+            EXPECT_EQ(found->tooLong, !c.expected) << where;
+            EXPECT_EQ(found->bytes, c.expected.value_or("")) << where;
+        }
+    }
 }
 
 TEST_F(WordListFileTest, FoundInTheCurrentDirectoryWithoutRegardToCase)

@@ -1,4 +1,5 @@
 #include "GameScreenFixture.h"
+#include "game/WordListFile.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -421,7 +422,14 @@ INSTANTIATE_TEST_SUITE_P(WordLists, Failures,
                                                     [](const test::TempDir& dir) {
                                                         ASSERT_TRUE(QDir(dir.path()).mkdir("jmena.tlv"));
                                                     },
-                                                    "Soubor „jmena.tlv“ nelze přečíst."}),
+                                                    "Soubor „jmena.tlv“ nelze přečíst."},
+                                           Failure {"LineTooLong",
+                                                    [](const test::TempDir& dir) {
+                                                        std::filesystem::resize_file(
+                                                            dir.write("jmena.tlv", ""),
+                                                            game::WordListFile::kMaxLineBytes + 1);
+                                                    },
+                                                    "Soubor „jmena.tlv“ obsahuje příliš dlouhý řádek."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(Failures, AWordListThatCannotBePlayedIsReportedAndStartsNoGame)
