@@ -8,9 +8,13 @@
 
 namespace frame {
 
-namespace {
-const QString kHelp = QStringLiteral("Help.exe");
-}
+#ifdef Q_OS_WIN
+const QString ProgramStarter::kHelpProgram = QStringLiteral("Help.exe");
+#else
+// Installed, programs beside the game share its private folder, so the name needs no suffix but
+// must say whose help it is.
+const QString ProgramStarter::kHelpProgram = QStringLiteral("talvenka-help");
+#endif
 
 // The default browser, on Windows too: current Windows has no Internet Explorer to name.
 ProgramStarter::Command ProgramStarter::portal()
@@ -23,7 +27,7 @@ ProgramStarter::Command ProgramStarter::portal()
 // Windows finds these programs by its own rules, so the names stand as they are.
 ProgramStarter::Command ProgramStarter::help()
 {
-    return {kHelp, {}, {}};
+    return {kHelpProgram, {}, {}};
 }
 
 ProgramStarter::Command ProgramStarter::edit(const QString& file)
@@ -43,10 +47,10 @@ ProgramStarter::Command ProgramStarter::questionnaire(const QString& path)
 // the player sees why.
 ProgramStarter::Command ProgramStarter::help()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelp);
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpProgram);
     if (QFileInfo(beside).isFile())
         return {beside, {}, {}};
-    return {QDir::current().absoluteFilePath(kHelp), {}, {}};
+    return {QDir::current().absoluteFilePath(kHelpProgram), {}, {}};
 }
 
 // The desktop's opener chooses the editor; a local-file address keeps any character of the name

@@ -31,6 +31,9 @@ public:
     // caller never waits for that.
     virtual QString start(const Command& command, LateFailure failedLater) = 0;
 
+    // The help program's file name on this system, looked for beside the game.
+    static const QString kHelpProgram;
+
     // "Nápověda": the help program.
     static Command help();
     // "Portál": the browser with the portal's address.

@@ -67,10 +67,10 @@ TEST(ProgramStarterTest, WithoutDriveLettersFilesOpenByAddress)
     EXPECT_TRUE(questionnaire.program.isEmpty());
     EXPECT_EQ(questionnaire.url.toLocalFile(), QStringLiteral("/x/a b;c'$(x).txt"));
 
-    // Help.exe is not beside the test program, so the one of the current directory is meant.
+    // The help program is not beside the test program, so the one of the current directory is meant.
     test::CurrentTempDir dir;
     const frame::ProgramStarter::Command help = frame::ProgramStarter::help();
-    EXPECT_EQ(QDir(help.program), QDir(QDir(dir.path()).filePath(QStringLiteral("Help.exe"))));
+    EXPECT_EQ(QDir(help.program), QDir(QDir(dir.path()).filePath(QStringLiteral("talvenka-help"))));
     EXPECT_TRUE(help.arguments.isEmpty());
 }
 #endif

@@ -1,0 +1,14 @@
+#include "help/HelpWindow.h"
+#include "screens/frame/Pictures.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Talvenka"));
+    QApplication::setWindowIcon(frame::Pictures::menuIcon());
+    help::HelpWindow window;
+    window.show();
+    return app.exec();
+}
