@@ -15,11 +15,12 @@ namespace {
 
 fs::path fromUtf32(std::u32string_view name)
 {
-    const std::string bytes = Utf8::encode(name);
+    const std::string bytes = Utf8::encodeName(name);
     return fs::path(std::u8string(bytes.begin(), bytes.end()));
 }
 
-// The entry's name as text, or nothing when it is not valid UTF-8.
+// The entry's name as text, its bytes that are not UTF-8 kept as Utf8::decodeName keeps them;
+// nothing where the system cannot give the name as bytes at all.
 std::optional<std::u32string> nameOf(const fs::path& path)
 {
     std::u8string bytes;
@@ -28,7 +29,7 @@ std::optional<std::u32string> nameOf(const fs::path& path)
     } catch (...) {
         return std::nullopt;
     }
-    return Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return Utf8::decodeName(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 fs::path iterable(const fs::path& directory)

@@ -22,8 +22,9 @@ public:
     static char32_t fold(char32_t c);
     static bool equalIgnoringCase(std::u32string_view a, std::u32string_view b);
     // Regular files of the directory that the system does not hide and whose names end in ".tlv"
-    // without regard to case, as a file list shows them: sorted without regard to case. Names that are not
-    // valid UTF-8 cannot be chosen and are left out; an unreadable directory lists nothing.
+    // without regard to case, as a file list shows them: sorted without regard to case. A name that is not
+    // valid UTF-8 is listed as Utf8::decodeName gives it, so it opens by its real bytes; an
+    // unreadable directory lists nothing.
     static std::vector<std::u32string> listWordLists(const std::filesystem::path& directory);
 };
 

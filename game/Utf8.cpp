@@ -1,6 +1,7 @@
 #include "game/Utf8.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace game {
 
@@ -31,51 +32,106 @@ std::string Utf8::encode(std::u32string_view text)
     return out;
 }
 
+namespace {
+
+constexpr char32_t kNameByte = 0xDC00;  // plus the byte, for bytes 0x80..0xFF of a name
+
+// The character at the start of `bytes` and its length in bytes; a length of 0 when the bytes
+// there are not well-formed UTF-8.
+std::pair<char32_t, std::size_t> next(std::string_view bytes)
+{
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t length = 0;
+    char32_t c = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        minimum = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (bytes.size() < length) {
+        return {0, 0};
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(bytes[k]);
+        if ((b & 0xC0) != 0x80) {
+            return {0, 0};
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        return {0, 0};
+    }
+    return {c, length};
+}
+
+}  // namespace
+
 std::optional<std::u32string> Utf8::decode(std::string_view bytes)
 {
     std::u32string out;
     out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t c = 0;
-        char32_t minimum = 0;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            c = lead & 0x1F;
-            minimum = 0x80;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            c = lead & 0x0F;
-            minimum = 0x800;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            c = lead & 0x07;
-            minimum = 0x10000;
-        } else {
+    while (!bytes.empty()) {
+        const auto [c, length] = next(bytes);
+        if (length == 0)
             return std::nullopt;
-        }
-        if (bytes.size() - i < length) {
-            return std::nullopt;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto b = static_cast<unsigned char>(bytes[i + k]);
-            if ((b & 0xC0) != 0x80) {
-                return std::nullopt;
-            }
-            c = (c << 6) | (b & 0x3F);
-        }
-        if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-            return std::nullopt;
-        }
         out.push_back(c);
-        i += length;
+        bytes.remove_prefix(length);
+    }
+    return out;
+}
+
+std::u32string Utf8::decodeName(std::string_view bytes)
+{
+    std::u32string out;
+    out.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const auto [c, length] = next(bytes);
+        if (length == 0) {
+            out.push_back(kNameByte + static_cast<unsigned char>(bytes[0]));
+            bytes.remove_prefix(1);
+        } else {
+            out.push_back(c);
+            bytes.remove_prefix(length);
+        }
+    }
+    return out;
+}
+
+std::string Utf8::encodeName(std::u32string_view name)
+{
+    std::string out;
+    out.reserve(name.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && (name[i] < kNameByte + 0x80 || name[i] > kNameByte + 0xFF))
+            continue;
+        out += encode(name.substr(start, i - start));
+        if (i < name.size())
+            out.push_back(static_cast<char>(name[i] - kNameByte));
+        start = i + 1;
+    }
+    return out;
+}
+
+std::u32string Utf8::shownName(std::u32string_view name)
+{
+    std::u32string out(name);
+    for (char32_t& c : out) {
+        if (c >= kNameByte + 0x80 && c <= kNameByte + 0xFF)
+            c = 0xFFFD;
     }
     return out;
 }

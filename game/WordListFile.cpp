@@ -5,7 +5,9 @@
 #include "game/FileLookup.h"
 #include "game/LineScanner.h"
 #include "game/RandomSource.h"
+#include "game/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -134,8 +136,9 @@ Draw WordListFile::read(std::uint64_t k, const LineScanner::Index* index) const
     auto found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes, index) : std::nullopt;
     if (found && !found->found && found->lines > 0) {
         // The file has become shorter since it was counted: its last line stands in for line k.
+        k = found->lines;
         blocks = open();
-        found = blocks ? LineScanner::findLine(*blocks, found->lines, kMaxLineBytes) : std::nullopt;
+        found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes) : std::nullopt;
     }
     Draw result;
     if (!found) {
@@ -143,9 +146,26 @@ Draw WordListFile::read(std::uint64_t k, const LineScanner::Index* index) const
     } else if (found->tooLong) {
         result.error = DrawError::LineTooLong;
     } else {
-        result.line = Cp1250::decode(found->bytes);
+        result.line = decodeLine(found->bytes, k == 1);
     }
     return result;
+}
+
+// Decided line by line, so only the drawn line is ever looked at: a list wholly in one encoding
+// reads the same as if the whole file had been judged, and Windows-1250 Czech text is practically
+// never well-formed UTF-8 with a multi-byte character in it.
+std::u32string WordListFile::decodeLine(std::string_view bytes, bool first)
+{
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (first && bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    const bool plain = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!plain) {
+        if (auto text = Utf8::decode(bytes))
+            return std::move(*text);
+    }
+    return Cp1250::decode(bytes);
 }
 
 std::uint64_t WordListFile::lineForFraction(std::uint64_t lines, double r)

@@ -21,7 +21,7 @@ struct Draw {
     std::u32string line;  // the drawn line, decoded; empty on error
 };
 
-// A word list: Windows-1250 text, one puzzle per line, in the line format of LineScanner.
+// A word list: Windows-1250 or UTF-8 text, one puzzle per line, in the line format of LineScanner.
 // Both passes read the file a block at a time: memory does not grow with the file.
 class WordListFile {
 public:
@@ -53,6 +53,10 @@ public:
     // The file a new game reads for the word-list name, and "Datedit" opens: `name` in the
     // current directory, found without regard to case.
     static std::filesystem::path pathFor(std::u32string_view name);
+
+    // A line's bytes as text: UTF-8 when they are well-formed UTF-8 holding a multi-byte
+    // character, else Windows-1250. A UTF-8 byte-order mark opening the first line is dropped.
+    static std::u32string decodeLine(std::string_view bytes, bool first);
 
 private:
     struct Stamp;

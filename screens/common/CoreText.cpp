@@ -45,4 +45,20 @@ QString CoreText::toQString(std::u32string_view text)
     return converted;
 }
 
+std::u32string CoreText::toCore(QStringView text)
+{
+    std::u32string out;
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar unit = text[i];
+        if (unit.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.push_back(QChar::surrogateToUcs4(unit, text[i + 1]));
+            ++i;
+        } else {
+            out.push_back(unit.unicode());
+        }
+    }
+    return out;
+}
+
 }  // namespace common

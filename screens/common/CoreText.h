@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
 #include <string_view>
 
 namespace common {
@@ -14,6 +15,9 @@ class CoreText {
 public:
     static bool same(QStringView shown, std::u32string_view text);
     static QString toQString(std::u32string_view text);
+    // Back to the core's text. Unlike QString's own conversion it keeps a lone surrogate, by
+    // which a file name holds a byte that is not text (game::Utf8::decodeName).
+    static std::u32string toCore(QStringView text);
 
     // Gives the label the core's text if it differs from what it shows. The old text is let go
     // before the new one is made, so a huge text is never held twice.

@@ -5,6 +5,7 @@
 #include "game/TextFile.h"
 #include "game/Utf8.h"
 #include "game/WordListFile.h"
+#include "screens/common/CoreText.h"
 #include "screens/common/Maker.h"
 #include "screens/frame/Notice.h"
 
@@ -96,7 +97,7 @@ void FileActions::launch(const ProgramStarter::Command& command, const QString& 
 
 void FileActions::editWordList(const QString& file)
 {
-    const std::filesystem::path path = game::WordListFile::pathFor(file.toStdU32String());
+    const std::filesystem::path path = game::WordListFile::pathFor(common::CoreText::toCore(file));
     const QString shown = shownName(path);
     if (!game::Utf8::isText(path)) {
         Notice::show(

@@ -89,7 +89,7 @@ const game::Game& GameScreen::game() const
 
 void GameScreen::setWordListFile(const QString& name)
 {
-    game_.setWordListFile(name.toStdU32String());
+    game_.setWordListFile(common::CoreText::toCore(name));
     render();
 }
 

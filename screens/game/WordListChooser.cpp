@@ -2,6 +2,7 @@
 
 #include "game/FileLookup.h"
 #include "game/Topics.h"
+#include "game/Utf8.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Look.h"
 #include "screens/common/Picture.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 namespace gamescreen {
 
@@ -45,14 +47,24 @@ WordListChooser::WordListChooser(QWidget* parent)
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     common::Look::paint(files_, common::Look::green, common::Look::black);
     // A working directory that has vanished lists nothing, like an empty one.
-    QStringList names;
+    // A name that is not text is shown readable and chosen by its real bytes.
+    struct Entry {
+        QString shown;
+        QString name;
+    };
+    std::vector<Entry> entries;
     for (const std::u32string& name : game::FileLookup::listWordLists(game::FileLookup::currentDirectory()))
-        names.append(QString::fromStdU32String(name));
+        entries.push_back(
+            {common::CoreText::toQString(game::Utf8::shownName(name)), common::CoreText::toQString(name)});
     // In the order a Czech reader looks for them: "č" after "c", "ch" after "h".
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     czech.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), czech);
-    files_->addItems(names);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&czech](const Entry& a, const Entry& b) { return czech(a.shown, b.shown); });
+    for (const Entry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.shown, files_);
+        item->setData(Qt::UserRole, entry.name);
+    }
 
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
     choose->setObjectName(QStringLiteral("Command1"));
@@ -71,7 +83,7 @@ WordListChooser::WordListChooser(QWidget* parent)
 void WordListChooser::choose()
 {
     const QList<QListWidgetItem*> selected = files_->selectedItems();
-    emit chosen(selected.isEmpty() ? namesFile() : selected.first()->text());
+    emit chosen(selected.isEmpty() ? namesFile() : selected.first()->data(Qt::UserRole).toString());
     close();
 }
 

@@ -1,4 +1,5 @@
 #include "game/FileLookup.h"
+#include "game/Utf8.h"
 
 #include "TempDir.h"
 
@@ -64,12 +65,31 @@ TEST(FileLookup, ListsWordListsAsTheChooserShowsThem)
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
     const std::string longName = std::string(251, 'd') + ".tlv";
     dir.write(longName, "");
-    const std::vector<std::u32string> expected = {
+    std::vector<std::u32string> expected = {
         U"b.Tlv",    std::u32string(251, U'd') + U".tlv", U"vlastni.tlv", U"VLASTNI2.TLV", U"Zvířata.tlv",
         U"Áčko.tlv",
     };
+#ifndef _WIN32
+    expected.push_back(U"\xDCE1\xDCE8.tlv");
+#endif
     EXPECT_EQ(FileLookup::listWordLists(dir.path()), expected);
 }
+
+#ifndef _WIN32
+// A list named in another encoding than the system's is still the player's list: it is listed,
+// shown with the bytes that are no text replaced, and opened by its real name.
+TEST(FileLookup, ANameThatIsNoTextIsListedAndOpensByItsBytes)
+{
+    test::TempDir dir;
+    dir.write("\330eky.tlv", "Vltava");
+    const auto listed = FileLookup::listWordLists(dir.path());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(game::Utf8::shownName(listed[0]), U"\uFFFDeky.tlv");
+    EXPECT_EQ(FileLookup::resolve(dir.path(), listed[0]), dir.path() / "\330eky.tlv");
+    EXPECT_EQ(FileLookup::resolve(dir.path(), std::u32string {0xDCD8} + U"EKY.TLV"),
+              dir.path() / "\330eky.tlv");
+}
+#endif
 
 TEST(FileLookup, DirectoryThatCannotBeReadListsNothing)
 {

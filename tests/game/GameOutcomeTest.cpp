@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "GameHelpers.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,25 @@ TEST(GameOutcome, UncoveringTheLastLetterWins)
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop, Piece::BaseRight}));
     EXPECT_TRUE(visibleBars(g).empty());
     EXPECT_EQ(g.missCount(), 3);
+}
+
+// Written on Linux, a list is UTF-8; read as Windows-1250 its "Ř" would be "Ĺ˜", which no
+// key uncovers.
+TEST(GameOutcome, AUtf8WordListIsWonWithItsAccentedKeys)
+{
+    test::CurrentTempDir dir;
+    dir.write("Bylinky.tlv", "\305\230e\305\231icha\r\n");
+    Game g(PenaltyStyle::Classic);
+    test::quiet(g, Board::Simple);
+    g.setWordListFile(U"bylinky.tlv");
+    game::FixedRandom first(0.0);
+    ASSERT_EQ(g.newGame(Board::Extended, first).effect, Effect::Started);
+    EXPECT_EQ(g.maskedText(), U"-------");
+    EXPECT_TRUE(test::guessAll(g, Board::Extended, U"ŘECHI").empty());
+    EXPECT_EQ(g.maskedText(), U"Řeřich-");
+    EXPECT_EQ(g.guess(Board::Extended, test::key(Board::Extended, U'A')),
+              (game::Step {Effect::Hit, {Box::Win}}));
+    EXPECT_EQ(g.missCount(), 0);
 }
 
 TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)

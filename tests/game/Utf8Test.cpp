@@ -33,3 +33,24 @@ TEST(Utf8, RejectsMalformedBytes)
     }
     EXPECT_EQ(Utf8::decode(""), std::u32string());
 }
+
+namespace {
+
+TEST(Utf8, NamesKeepTheirBytesWhateverTheyHold)
+{
+    for (const std::string& bytes : {std::string("\xC5\x98"
+                                                 "eky.tlv"),
+                                     std::string("\xD8"
+                                                 "eky.tlv"),
+                                     std::string("a\xC5"), std::string("\xED\xB2\x80"), std::string()}) {
+        const std::u32string name = game::Utf8::decodeName(bytes);
+        EXPECT_EQ(game::Utf8::encodeName(name), bytes);
+        EXPECT_TRUE(game::Utf8::decode(game::Utf8::encode(game::Utf8::shownName(name))).has_value());
+    }
+    EXPECT_EQ(game::Utf8::decodeName("\xC5\x98"
+                                     "a\xD8"),
+              U"Řa\xDCD8");
+    EXPECT_EQ(game::Utf8::shownName(U"Řa\xDCD8"), U"Řa\uFFFD");
+}
+
+}  // namespace

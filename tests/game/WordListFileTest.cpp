@@ -112,6 +112,49 @@ TEST_F(WordListFileTest, DecodesWindows1250)
     EXPECT_EQ(f.readLine(2), U"Šťastný");
 }
 
+struct DecodeCase {
+    const char* name;
+    std::string bytes;
+    bool first;
+    std::u32string text;
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// Named cases, so a failure says which encoding went wrong rather than dumping bytes.
+class WordListDecodeTest : public ::testing::TestWithParam<DecodeCase> { };
+
+TEST_P(WordListDecodeTest, ReadsTheEncodingTheLineIsIn)
+{
+    EXPECT_EQ(WordListFile::decodeLine(GetParam().bytes, GetParam().first), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, WordListDecodeTest,
+    ::testing::Values(DecodeCase {"Utf8", "\305\230e\305\231icha", false, U"Řeřicha"},
+                      DecodeCase {"Utf8WithMark", "\xEF\xBB\xBF\305\230e\305\231icha", true, U"Řeřicha"},
+                      DecodeCase {"MarkOnPlainText", "\xEF\xBB\xBFKopr", true, U"Kopr"},
+                      // A mark before bytes that are no UTF-8 goes all the same.
+                      DecodeCase {"MarkOnWindows1250", "\xEF\xBB\xBF\330e\370icha", true, U"Řeřicha"},
+                      DecodeCase {"MarkOnlyOpensTheFile", "\xEF\xBB\xBFKopr", false, U"\uFEFFKopr"},
+                      DecodeCase {"Windows1250", "\330e\370icha", false, U"Řeřicha"},
+                      // Windows-1250 bytes that happen to pair into a UTF-8 sequence in one place
+                      // but not throughout stay Windows-1250.
+                      DecodeCase {"Windows1250NearlyUtf8", "\xC5\x98 \xE8", false, U"Ĺ\x98 č"},
+                      DecodeCase {"Plain", "Kopr", false, U"Kopr"}, DecodeCase {"Empty", "", true, U""}),
+    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WordListFileTest, AUtf8ListPlaysInUtf8)
+{
+    const WordListFile f = file("\xEF\xBB\xBF\305\230e\305\231icha\r\n\xC5\xBDito\r\nKopr");
+    EXPECT_EQ(f.readLine(1), U"Řeřicha");
+    EXPECT_EQ(f.readLine(2), U"Žito");
+    EXPECT_EQ(f.readLine(3), U"Kopr");
+}
+
 std::string randomLines(std::mt19937& random, std::size_t size)
 {
     std::uniform_int_distribution<int> pick(0, 9);

@@ -1,5 +1,7 @@
 #include "screens/game/WordListChooser.h"
 
+#include "game/FileLookup.h"
+#include "screens/common/CoreText.h"
 #include "screens/common/Picture.h"
 
 #include "TempDir.h"
@@ -13,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 // Readable names in failure messages.
@@ -126,6 +130,25 @@ TEST_F(WordListChooserTest, ListsNamesInCzechOrder)
     EXPECT_EQ(listed(), QStringList({"cesty.tlv", "Čeština.tlv", "hory.tlv", "chrámy.tlv", "Idoly.tlv",
                                      "ryby.tlv", "řeky.tlv", "ssaví.tlv", "Šachy.tlv", "Zvířata.tlv"}));
 }
+
+#ifndef Q_OS_WIN
+// A list saved under a Windows-1250 name on a UTF-8 system is shown readable and chosen by the
+// name it really has.
+TEST_F(WordListChooserTest, ANameThatIsNoTextIsListedAndChosenByItsBytes)
+{
+    const std::filesystem::path real = dir_.path() / "\330eky.tlv";
+    {
+        std::ofstream(real) << "Vltava\r\n";
+    }
+    open();
+    EXPECT_EQ(listed(), QStringList({QStringLiteral("\uFFFDeky.tlv")}));
+    select(QStringLiteral("\uFFFDeky.tlv"));
+    click("Command1");
+    const QStringList said = closedSaying();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_EQ(game::FileLookup::resolve(real.parent_path(), common::CoreText::toCore(said[0])), real);
+}
+#endif
 
 TEST_F(WordListChooserTest, ClosesTheThreeWaysWithAndWithoutASelection)
 {
