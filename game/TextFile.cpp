@@ -4,7 +4,9 @@
 #include "game/Utf8.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <random>
 
 namespace game {
@@ -15,8 +17,15 @@ namespace {
 
 constexpr int kMostLinks = 40;  // as the kernel allows; more is a loop
 constexpr int kTemporaryNameTries = 100;
+constexpr std::size_t kTemporaryDigits = 12;
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+// Far longer than any write takes, so another game's save in progress is never taken for one.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
 
-std::string cause(std::error_code error)
+}  // namespace
+
+std::string TextFile::cause(std::error_code error)
 {
 #ifdef EDQUOT
     if (error.category() == std::generic_category() && error.value() == EDQUOT)
@@ -43,6 +52,8 @@ std::string cause(std::error_code error)
     return "neznámá chyba (" + std::to_string(error.value()) + ")";
 }
 
+namespace {
+
 std::string failure(const fs::path& path, const std::string& why)
 {
     return "Soubor „" + Utf8::encode(TextFile::displayName(path)) + "“ nelze uložit: " + why + ".";
@@ -66,15 +77,52 @@ fs::path followLinks(fs::path path, std::error_code& error)
     return path;
 }
 
+// ".<name>.<12 hex digits>.tmp": hidden, and a pattern no name of the player's is likely to match.
 fs::path temporaryBeside(const fs::path& target)
 {
     static std::mt19937_64 random {std::random_device {}()};
-    const char* digits = "0123456789abcdef";
-    std::string suffix;
-    for (std::uint64_t n = random(); suffix.size() < 12; n >>= 4)
-        suffix += digits[n & 15];
+    std::string suffix = ".";
+    for (std::uint64_t n = random(); suffix.size() <= kTemporaryDigits; n >>= 4)
+        suffix += kHexDigits[n & 15];
+    suffix += kTemporaryEnd;
     fs::path name = target.filename();
-    return target.parent_path() / (fs::path(".") += name += fs::path("." + suffix + ".tmp"));
+    return target.parent_path() / (fs::path(".") += name += fs::path(suffix));
+}
+
+bool isTemporaryOf(std::string_view entry, std::string_view target)
+{
+    const std::size_t digits = 1 + target.size() + 1;
+    if (entry.size() != digits + kTemporaryDigits + kTemporaryEnd.size() || !entry.starts_with('.')
+        || entry.substr(1, target.size()) != target || entry[digits - 1] != '.'
+        || !entry.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view hex = entry.substr(digits, kTemporaryDigits);
+    return std::all_of(hex.begin(), hex.end(),
+                       [](char c) { return kHexDigits.find(c) != std::string_view::npos; });
+}
+
+// What a save killed half-way left: only regular files of this writer's own names for the target,
+// the player's own, and old enough that no save still writes them.
+void removeLeftovers(const fs::path& target)
+{
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = platform::FileSystem::nameBytes(target.filename());
+    const auto youngest = fs::file_time_type::clock::now() - kLeftoverAge;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& entry = it->path();
+        if (!isTemporaryOf(platform::FileSystem::nameBytes(entry.filename()), name))
+            continue;
+        std::error_code statusError;
+        std::error_code timeError;
+        const bool regular = fs::is_regular_file(fs::symlink_status(entry, statusError));
+        const fs::file_time_type written = fs::last_write_time(entry, timeError);
+        if (!statusError && !timeError && regular && written < youngest
+            && platform::FileSystem::ownedByUser(entry)) {
+            std::error_code ignored;
+            fs::remove(entry, ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -115,28 +163,49 @@ std::string TextFile::save(const fs::path& path, const std::vector<std::u32strin
             return failure(path, "není to obyčejný soubor");
         constexpr fs::perms writable
             = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        // The player's own mark, which even an administrator's save must respect.
+        // The player's own mark, which even an administrator's save must respect; beside it
+        // whatever else keeps this user from writing the file (its owner, access lists).
         if ((status.permissions() & writable) == fs::perms::none)
             return failure(path, "soubor je jen pro čtení");
+        if (const std::error_code denied = platform::FileSystem::writeAccess(target))
+            return failure(path, denied == std::errc::permission_denied ? "soubor je jen pro čtení"
+                                                                        : cause(denied));
         mode = status.permissions();
     }
 
+    if (const std::error_code failed = put(target, *bytes, mode, Existing::Replace))
+        return failure(path, cause(failed));
+    return {};
+}
+
+std::error_code TextFile::put(const fs::path& target, std::string_view bytes, std::optional<fs::perms> mode,
+                              Existing existing)
+{
+    removeLeftovers(target);
     fs::path temporary;
+    std::error_code error;
     for (int i = 0; i < kTemporaryNameTries; ++i) {
         temporary = temporaryBeside(target);
-        error = platform::FileSystem::writeNewFile(temporary, *bytes, mode);
+        error = platform::FileSystem::writeNewFile(temporary, bytes, mode);
         if (error != std::errc::file_exists)
             break;
     }
     if (error)
-        return failure(path, cause(error));
-    fs::rename(temporary, target, error);
+        return error;
+    if (existing == Existing::Keep) {
+        const fs::file_status status = fs::symlink_status(target, error);
+        if (status.type() == fs::file_type::not_found)
+            error.clear();
+        else if (!error)
+            error = std::make_error_code(std::errc::file_exists);
+    }
+    if (!error)
+        fs::rename(temporary, target, error);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        return failure(path, cause(error));
     }
-    return {};
+    return error;
 }
 
 std::u32string TextFile::displayName(const fs::path& path)

@@ -1,6 +1,7 @@
 #include "launcher/Paths.h"
 #include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
+#include "platform/ProcessSignals.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,6 +24,8 @@ int fail(const QString& message)
 
 int main(int argc, char** argv)
 {
+    // A copy past a file-size limit fails and is reported, and the game is not started.
+    platform::ProcessSignals::failWritesPastFileSizeLimit();
     QApplication app(argc, argv);
     const launcher::Paths paths = launcher::Paths::fromArguments(QApplication::arguments());
     if (!paths.error.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #ifdef _WIN32
 #include <cstdio>
+#include <io.h>
 
 #include <windows.h>
 // After windows.h, which they build on.
@@ -96,6 +97,19 @@ std::string FileSystem::nameBytes(const fs::path& path)
     return std::string(name.begin(), name.end());
 }
 
+std::error_code FileSystem::writeAccess(const fs::path& file)
+{
+    // The read-only attribute; access lists are left to the write itself.
+    if (_waccess(file.c_str(), 2) != 0)
+        return lastError();
+    return {};
+}
+
+bool FileSystem::ownedByUser(const fs::path&)
+{
+    return true;
+}
+
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
                                          std::optional<fs::perms> mode)
 {
@@ -145,6 +159,20 @@ std::optional<fs::path> FileSystem::folderForPlayerFiles()
 std::string FileSystem::nameBytes(const fs::path& path)
 {
     return path.native();
+}
+
+std::error_code FileSystem::writeAccess(const fs::path& file)
+{
+    // With the effective ids, as the write itself would be checked.
+    if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+        return lastError();
+    return {};
+}
+
+bool FileSystem::ownedByUser(const fs::path& entry)
+{
+    struct stat status { };
+    return ::lstat(entry.c_str(), &status) == 0 && status.st_uid == ::geteuid();
 }
 
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,

@@ -28,6 +28,12 @@ public:
     // A name's bytes: UTF-8 where the system keeps names in UTF-16, elsewhere the bytes as the
     // system holds them, which need not be UTF-8.
     static std::string nameBytes(const std::filesystem::path& path);
+    // Whether this user may write the file, as the system decides it (owner, group, access
+    // lists, a read-only disk): empty when he may, else why not.
+    static std::error_code writeAccess(const std::filesystem::path& file);
+    // Whether the entry itself (a link is not followed) belongs to the user the process runs as;
+    // where files have no owner in that sense, every entry does.
+    static bool ownedByUser(const std::filesystem::path& entry);
 
     // Creates `path` as a new file, failing when any entry of that name exists (a link
     // included, which is never followed), writes `bytes` and flushes them to the disk. The file

@@ -1,3 +1,4 @@
+#include "platform/ProcessSignals.h"
 #include "screens/frame/Navigator.h"
 #include "screens/frame/SystemProgramStarter.h"
 
@@ -7,6 +8,8 @@
 
 int main(int argc, char** argv)
 {
+    // A save past a file-size limit fails and is reported; the old file stays whole.
+    platform::ProcessSignals::failWritesPastFileSizeLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Talvenka"));
     // The game ends by "Konec" on the menu, or when the player has closed every window.

@@ -2,13 +2,17 @@
 #include "game/Questionnaire.h"
 #include "game/Utf8.h"
 #include "platform/FileSystem.h"
+#include "platform/ProcessSignals.h"
 
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #ifndef _WIN32
+#include "OtherUser.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -16,6 +20,7 @@
 #endif
 #include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 
 using game::TextFile;
@@ -235,3 +240,91 @@ TEST(Questionnaire, WrittenByteForByte)
     EXPECT_EQ(game::Questionnaire::write(file, U"hra@talvenka.cz"), "");
     EXPECT_EQ(test::TempDir::read(file), test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt"));
 }
+
+#ifndef _WIN32
+TEST(TextFile, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
+    // In a child: without the fix the limit's signal ends the process.
+    EXPECT_EXIT(
+        {
+            platform::ProcessSignals::failWritesPastFileSizeLimit();
+            rlimit small {};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 8;
+            setrlimit(RLIMIT_FSIZE, &small);
+            const bool reported
+                = TextFile::save(file, kLines) == failure(file, "soubor by byl větší, než systém dovolí");
+            std::exit(reported && test::TempDir::read(file) == "old\r\n" && entries(dir.path()) == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Not the write bits decide but the system: here the owner's own bits deny him what others may.
+// An administrator may write any file, so he tries it as another user.
+TEST(TextFile, AFileThisUserMayNotWriteIsLeftAlone)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "theirs\r\n");
+    const auto refused = [&] {
+        return TextFile::save(file, kLines) == failure(file, "soubor je jen pro čtení")
+               && test::TempDir::read(file) == "theirs\r\n" && entries(dir.path()) == 1;
+    };
+    if (geteuid() != 0) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write
+                                  | fs::perms::others_read | fs::perms::others_write);
+        EXPECT_TRUE(refused());
+        return;
+    }
+    // The administrator's file, mode 644, in a folder everyone may write.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                              | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::all);
+    const int status = test::asOtherUser(refused);
+    if (status == test::kCannotSwitchUser)
+        GTEST_SKIP() << "no other user to try it as";
+    EXPECT_EQ(status, 0) << "a save as another user replaced the administrator's file";
+}
+
+TEST(TextFile, ASaveRemovesItsOwnOldLeftoversAndNothingElse)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "old\r\n");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto make = [&](const std::string& name, fs::file_time_type written) {
+        fs::last_write_time(dir.write(name, "cut short"), written);
+        return name;
+    };
+    const std::set<std::string> removed {make(".Talvenka.ini.0123456789ab.tmp", old),
+                                         make(".Talvenka.ini.ffffffffffff.tmp", old)};
+    std::set<std::string> kept {
+        "Talvenka.ini",
+        make(".Talvenka.ini.aaaaaaaaaaaa.tmp", fs::file_time_type::clock::now()),  // a save in progress
+        make(".Talvenka.ini.0123456789AB.tmp", old),
+        make(".Talvenka.ini.0123456789a.tmp", old),
+        make(".Talvenka.ini.0123456789abc.tmp", old),
+        make(".Talvenka.ini.0123456789ab.tmp~", old),
+        make("Talvenka.ini.0123456789ab.tmp", old),
+        make(".Dotaznik.txt.0123456789ab.tmp", old),
+        make(".Talvenka.ini.0123456789ab.txt", old),
+    };
+    fs::create_directory(dir.path() / ".Talvenka.ini.bbbbbbbbbbbb.tmp");
+    fs::last_write_time(dir.path() / ".Talvenka.ini.bbbbbbbbbbbb.tmp", old);
+    kept.insert(".Talvenka.ini.bbbbbbbbbbbb.tmp");
+    fs::create_symlink(make("jiny.txt", old), dir.path() / ".Talvenka.ini.cccccccccccc.tmp");
+    kept.insert({"jiny.txt", ".Talvenka.ini.cccccccccccc.tmp"});
+    if (geteuid() == 0) {
+        const std::string others = make(".Talvenka.ini.dddddddddddd.tmp", old);
+        ASSERT_EQ(chown((dir.path() / others).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        kept.insert(others);
+    }
+
+    EXPECT_EQ(TextFile::save(file, kLines), "");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(test::TempDir::read(file), kBytes);
+}
+#endif
