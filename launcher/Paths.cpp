@@ -95,7 +95,7 @@ QString Paths::describe(const PlayFolder::Outcome& outcome)
     }
     message = message.arg(shown(outcome.path));
     if (!outcome.reason.empty()) {
-        message += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(outcome.reason));
+        message += QStringLiteral(" (%1)").arg(QString::fromStdString(outcome.reason));
     }
     return message;
 }

@@ -1,8 +1,12 @@
 #include "launcher/PlayFolder.h"
 
 #include "game/FileLookup.h"
+#include "game/TextFile.h"
 #include "game/Utf8.h"
 
+#include <cerrno>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace launcher {
@@ -18,7 +22,7 @@ fs::path fromUtf8(const std::string& bytes)
 
 PlayFolder::Outcome failure(PlayFolder::Problem problem, const fs::path& path, const std::error_code& ec)
 {
-    return {problem, path, ec ? ec.message() : std::string(), {}};
+    return {problem, path, ec ? game::TextFile::cause(ec) : std::string(), {}};
 }
 
 // Present under this name or one that differs only in case.
@@ -34,24 +38,30 @@ bool present(const fs::path& play, const fs::path& name)
     return text && fs::exists(fs::symlink_status(game::FileLookup::resolve(play, *text), ec));
 }
 
-// Copies under a temporary name first, so a copy cut short (a full disk) never stands as the
-// player's file and is retried at the next start.
+std::error_code readWhole(const fs::path& file, std::string& bytes)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return {errno != 0 ? errno : EIO, std::generic_category()};
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return in.bad() ? std::make_error_code(std::errc::io_error) : std::error_code();
+}
+
+// Written whole or not at all through the game's own writer, so a copy cut short (a full disk)
+// never stands as the player's file and is retried at the next start, and no name that happens
+// to lie in the folder is ever written through.
 std::error_code copyIn(const fs::path& from, const fs::path& to)
 {
-    fs::path partial = to;
-    partial += ".seeding";
+    std::string bytes;
+    if (const std::error_code ec = readWhole(from, bytes))
+        return ec;
     std::error_code ec;
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) {
-        // Shared data may be installed read-only; the player's copy is his to change.
-        fs::permissions(partial, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
-    }
-    if (!ec && !fs::exists(fs::symlink_status(to, ec))) {
-        fs::rename(partial, to, ec);
-    }
-    std::error_code ignored;
-    fs::remove(partial, ignored);
-    return ec;
+    // Shared data may be installed read-only; the player's copy is his to change.
+    const fs::perms mode = (fs::status(from, ec).permissions() & fs::perms::all) | fs::perms::owner_read
+                           | fs::perms::owner_write;
+    if (ec)
+        return ec;
+    return game::TextFile::put(to, bytes, mode, game::TextFile::Existing::Keep);
 }
 
 }  // namespace
@@ -87,7 +97,11 @@ PlayFolder::Outcome PlayFolder::seed(const fs::path& shared, const fs::path& pla
         if (!it->is_regular_file(typeError) || present(play, name)) {
             continue;
         }
-        if (const std::error_code copyError = copyIn(it->path(), play / name)) {
+        const std::error_code copyError = copyIn(it->path(), play / name);
+        if (copyError == std::errc::file_exists) {
+            continue;  // the player's own file came first
+        }
+        if (copyError) {
             return failure(Problem::CannotSeed, play / name, copyError);
         }
         outcome.seeded.push_back(name);

@@ -17,7 +17,7 @@ public:
     struct Outcome {
         Problem problem = Problem::None;
         std::filesystem::path path;                 // the folder or file the problem is about
-        std::string reason;                         // the system's own words for it, when it gave any
+        std::string reason;                         // the system's reason in Czech, when it gave one
         std::vector<std::filesystem::path> seeded;  // names copied in, in the order copied
     };
 

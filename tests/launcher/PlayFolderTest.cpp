@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using launcher::PlayFolder;
 namespace fs = std::filesystem;
@@ -104,3 +109,50 @@ TEST(PlayFolder, ReportsWhatStopsIt)
     const auto isFile = PlayFolder::seed(dir.path() / "shared", blocker);
     EXPECT_EQ(isFile.problem, PlayFolder::Problem::CannotCreate);
 }
+
+TEST(PlayFolder, SeedingNeverWritesThroughANameLyingInTheFolder)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "shared");
+    dir.write("shared/Talvenka.ini", "shipped settings\r\n");
+    dir.write("shared/Jmena.tlv", "shipped names\r\n");
+    const fs::path play = dir.path() / "play";
+    fs::create_directory(play);
+    const fs::path mine = dir.write("play/moje.txt", "player's own\r\n");
+    // The names an older launcher used for its copies, now a link and a folder.
+    fs::create_symlink(mine, play / "Talvenka.ini.seeding");
+    fs::create_directory(play / "Jmena.tlv.seeding");
+
+    const auto outcome = PlayFolder::seed(dir.path() / "shared", play);
+    ASSERT_EQ(outcome.problem, PlayFolder::Problem::None) << outcome.reason;
+    EXPECT_EQ(sorted(outcome.seeded), (std::vector<fs::path> {"Jmena.tlv", "Talvenka.ini"}));
+    EXPECT_EQ(test::TempDir::read(mine), "player's own\r\n");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / "Talvenka.ini")));
+    EXPECT_EQ(test::TempDir::read(play / "Talvenka.ini"), "shipped settings\r\n");
+    EXPECT_EQ(test::TempDir::read(play / "Jmena.tlv"), "shipped names\r\n");
+}
+
+#ifndef _WIN32
+// A copy cut short says why in the player's words: the system's own error, not an input/output
+// error, and nothing of the copy stays.
+TEST(PlayFolder, ACopyCutShortSaysWhy)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "shared");
+    dir.write("shared/Jmena.tlv", std::string(4096, 'x'));
+    const fs::path play = dir.path() / "play";
+    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    rlimit small = previous;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto outcome = PlayFolder::seed(dir.path() / "shared", play);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_EQ(outcome.problem, PlayFolder::Problem::CannotSeed);
+    EXPECT_EQ(outcome.path, play / "Jmena.tlv");
+    EXPECT_EQ(outcome.reason, "soubor by byl větší, než systém dovolí");
+    EXPECT_TRUE(fs::is_empty(play));
+}
+#endif
