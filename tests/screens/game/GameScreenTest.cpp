@@ -5,6 +5,16 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+namespace game {
+
+// Test lists and failure messages name the keyboard instead of dumping its bytes.
+static void PrintTo(Board board, std::ostream* os)
+{
+    *os << (board == Board::Simple ? "Simple" : "Extended");
+}
+
+}  // namespace game
+
 namespace {
 
 using game::Board;
@@ -235,9 +245,7 @@ TEST_F(GameScreenTest, MaskedTextIsDrawnAsItStandsInABoldTypewriterFont)
 class PerKeyboard : public GameScreenTest, public ::testing::WithParamInterface<Board> { };
 
 INSTANTIATE_TEST_SUITE_P(Keyboards, PerKeyboard, ::testing::Values(Board::Simple, Board::Extended),
-                         [](const auto& info) {
-                             return info.param == Board::Simple ? "Simple" : "Extended";
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_P(PerKeyboard, NewGameEnablesOnlyItsOwnKeysAndHidesItsTopics)
 {
@@ -406,6 +414,12 @@ struct Failure {
     std::function<void(const test::TempDir&)> prepare;
     const char* expected;
 };
+
+// Test lists and failure messages name the case instead of dumping its bytes.
+void PrintTo(const Failure& failure, std::ostream* os)
+{
+    *os << failure.name;
+}
 
 class Failures : public GameScreenTest, public ::testing::WithParamInterface<Failure> { };
 
