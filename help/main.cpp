@@ -6,8 +6,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Talvenka"));
-    QApplication::setWindowIcon(frame::Pictures::menuIcon());
+    frame::Pictures::markApplication();
     help::HelpWindow window;
     window.show();
     return app.exec();

@@ -34,22 +34,44 @@ QString shown(const std::filesystem::path& path)
 
 }  // namespace
 
-Paths Paths::fromArguments(const QStringList& arguments)
+QList<QCommandLineOption> Paths::options()
 {
-    const QCommandLineOption data(QStringLiteral("data"), QString(), QStringLiteral("folder"));
-    const QCommandLineOption play(QStringLiteral("play"), QString(), QStringLiteral("folder"));
-    const QCommandLineOption game(QStringLiteral("game"), QString(), QStringLiteral("program"));
+    return {
+        {QStringLiteral("data"), QStringLiteral("sdílená data hry (seznamy slov a výchozí nastavení)"),
+         QStringLiteral("složka")},
+        {QStringLiteral("play"), QStringLiteral("složka hráče"), QStringLiteral("složka")},
+        {QStringLiteral("game"), QStringLiteral("program hry"), QStringLiteral("program")},
+    };
+}
+
+QString Paths::argumentError(const QStringList& arguments)
+{
     QCommandLineParser parser;
-    parser.addOptions({data, play, game});
-    Paths paths;
+    parser.addOptions(options());
     const bool parsed = parser.parse(arguments);
     const QStringList unknown = parser.unknownOptionNames() + parser.positionalArguments();
-    if (!parsed || !unknown.isEmpty()) {
-        // A value missing after an option is the one failure that names no argument.
-        paths.error = QStringLiteral("Neznámý parametr: %1")
-                          .arg(unknown.isEmpty() ? parser.errorText() : unknown.join(u' '));
+    if (!unknown.isEmpty())
+        return QStringLiteral("Neznámý parametr: %1").arg(unknown.join(u' '));
+    // A value missing after the last option is the one failure that names no argument; the
+    // parser's own words for it are English.
+    if (!parsed)
+        return QStringLiteral("Chybí hodnota parametru %1").arg(arguments.value(arguments.size() - 1));
+    return {};
+}
+
+Paths Paths::fromArguments(const QStringList& arguments)
+{
+    Paths paths;
+    paths.error = argumentError(arguments);
+    if (!paths.error.isEmpty())
         return paths;
-    }
+    const QList<QCommandLineOption> known = options();
+    const QCommandLineOption& data = known[0];
+    const QCommandLineOption& play = known[1];
+    const QCommandLineOption& game = known[2];
+    QCommandLineParser parser;
+    parser.addOptions(known);
+    parser.parse(arguments);
     const auto given = [&](const QCommandLineOption& option) {
         return QFileInfo(parser.value(option)).filesystemAbsoluteFilePath();
     };

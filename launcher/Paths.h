@@ -2,6 +2,8 @@
 
 #include "launcher/PlayFolder.h"
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,10 @@ struct Paths {
     std::filesystem::path game;
     QString error;  // set when the paths could not be worked out
 
+    // The options that name the three places, as the launcher's help lists them.
+    static QList<QCommandLineOption> options();
+    // What is wrong with the command line, in Czech; empty when nothing is.
+    static QString argumentError(const QStringList& arguments);
     static Paths fromArguments(const QStringList& arguments);
     static QString describe(const PlayFolder::Outcome& outcome);
 };

@@ -1,13 +1,16 @@
+#include "launcher/Options.h"
 #include "launcher/Paths.h"
 #include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
 #include "platform/ProcessSignals.h"
+#include "screens/frame/Pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -20,13 +23,58 @@ int fail(const QString& message)
     return 1;
 }
 
+void say(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Before the application exists, the toolkit's only failure is finding no display to show
+// windows on, which it reports in English and then aborts: one Czech line and status 1 instead.
+bool starting = true;
+
+void quietWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!starting) {
+        qt_message_output(type, context, message);
+        return;
+    }
+    if (type == QtFatalMsg) {
+        say(stderr, QStringLiteral("talvenka: Hru nelze zobrazit: není k dispozici žádná obrazovka "
+                                   "(nastavte proměnnou DISPLAY nebo hru spusťte v grafickém prostředí).\n"));
+        std::_Exit(1);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     // A copy past a file-size limit fails and is reported, and the game is not started.
     platform::ProcessSignals::failWritesPastFileSizeLimit();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Answered without a display, so they work in a terminal and a build script.
+    const launcher::Options options = launcher::Options::fromArguments(arguments);
+    switch (options.request) {
+    case launcher::Options::Request::Help:
+        say(stdout, launcher::Options::usage());
+        return 0;
+    case launcher::Options::Request::Version:
+        say(stdout, launcher::Options::version());
+        return 0;
+    case launcher::Options::Request::Wrong:
+        say(stderr, QStringLiteral("talvenka: %1 (nápověda: talvenka --help)\n").arg(options.error));
+        return 2;
+    case launcher::Options::Request::Play:
+        break;
+    }
+
+    qInstallMessageHandler(quietWhileStarting);
     QApplication app(argc, argv);
+    starting = false;
+    qInstallMessageHandler(nullptr);
+    frame::Pictures::markApplication();
     const launcher::Paths paths = launcher::Paths::fromArguments(QApplication::arguments());
     if (!paths.error.isEmpty()) {
         return fail(paths.error);

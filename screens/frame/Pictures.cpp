@@ -2,6 +2,7 @@
 
 #include "screens/common/Picture.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 
 namespace frame {
@@ -23,6 +24,13 @@ QIcon Pictures::menuIcon()
     for (int size : {16, 32, 48, 64})
         icon.addPixmap(render(kMenuIcon, size));
     return icon;
+}
+
+void Pictures::markApplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("Talvenka"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TALVENKA_APP_ID));
+    QGuiApplication::setWindowIcon(menuIcon());
 }
 
 QCursor Pictures::hiddenCursor()

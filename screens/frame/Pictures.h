@@ -19,6 +19,10 @@ public:
     static inline const QString kCrossCursor = QStringLiteral(":/frame/cross-cursor.svg");
 
     static QIcon menuIcon();
+    // Ties every window of the running program to the game's menu entry (by the desktop id, and
+    // on X11 by the window class "Talvenka", the application's name) and gives each the game's
+    // icon; called by each of the game's programs once its application exists.
+    static void markApplication();
     // Over the keyboard-driven screens the pointer is there but cannot be seen.
     static QCursor hiddenCursor();
     // A red circle with a white cross, its hot spot in the middle.
