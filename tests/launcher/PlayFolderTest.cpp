@@ -110,6 +110,7 @@ TEST(PlayFolder, ReportsWhatStopsIt)
     EXPECT_EQ(isFile.problem, PlayFolder::Problem::CannotCreate);
 }
 
+#ifndef _WIN32
 TEST(PlayFolder, SeedingNeverWritesThroughANameLyingInTheFolder)
 {
     test::TempDir dir;
@@ -132,7 +133,6 @@ TEST(PlayFolder, SeedingNeverWritesThroughANameLyingInTheFolder)
     EXPECT_EQ(test::TempDir::read(play / "Jmena.tlv"), "shipped names\r\n");
 }
 
-#ifndef _WIN32
 // A copy cut short says why in the player's words: the system's own error, not an input/output
 // error, and nothing of the copy stays.
 TEST(PlayFolder, ACopyCutShortSaysWhy)

@@ -1,0 +1,80 @@
+#include "BenchSupport.h"
+#include "game/WordListFile.h"
+#include "screens/game/GameScreen.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// "Nová hra" on a word list of one line of the given length: a line of letters that plays, or a
+// sparse file of zero bytes (no line end), which takes no room on the disk whatever its size.
+void newGameOnOneLine(benchmark::State& state, bool sparse)
+{
+    const auto size = static_cast<std::uintmax_t>(state.range(0));
+    bench::ScratchDir dir("huge-line");
+    const auto list = dir.path() / "jmena.tlv";
+    if (sparse) {
+        std::ofstream(list, std::ios::binary).flush();
+        std::filesystem::resize_file(list, size);
+    } else {
+        std::ofstream(list, std::ios::binary) << std::string(size, 'a') << "\r\n";
+    }
+    QDir::setCurrent(QString::fromStdString(dir.path().string()));
+    gamescreen::GameScreen screen(game::PenaltyStyle::Indicator);
+    screen.show();
+    QCoreApplication::processEvents();
+    auto* newGame = screen.findChild<QAbstractButton*>(QStringLiteral("Command15"));
+    auto* endGame = screen.findChild<QAbstractButton*>(QStringLiteral("Command14"));
+    const double before = bench::resetPeakMemoryMiB();
+    for (auto _ : state) {
+        newGame->click();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        const bool started = endGame->isEnabled();
+        if (started) {
+            endGame->click();
+            QCoreApplication::processEvents();
+        }
+        state.ResumeTiming();
+        if (started == sparse) {
+            state.SkipWithError(sparse ? "a game started on a line past the limit"
+                                       : "the game did not start");
+            break;
+        }
+    }
+    state.counters["peak_MiB"] = benchmark::Counter(bench::peakMemoryMiB());
+    state.counters["peak_growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - before);
+    QDir::setCurrent(QDir::tempPath());
+}
+
+// The longest line that plays.
+void BM_NewGameOfTheLongestLine(benchmark::State& state)
+{
+    newGameOnOneLine(state, false);
+}
+BENCHMARK(BM_NewGameOfTheLongestLine)
+    ->Arg(static_cast<std::int64_t>(game::WordListFile::kMaxLineBytes))
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// Lines past the limit: 50 MB, 200 MB, 2 GB.
+void BM_NewGameOfALineTooLong(benchmark::State& state)
+{
+    newGameOnOneLine(state, true);
+}
+BENCHMARK(BM_NewGameOfALineTooLong)
+    ->Arg(50'000'000)
+    ->Arg(200'000'000)
+    ->Arg(2'000'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
