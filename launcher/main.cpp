@@ -1,3 +1,4 @@
+#include "game/TextFile.h"
 #include "launcher/Options.h"
 #include "launcher/Paths.h"
 #include "launcher/PlayFolder.h"
@@ -84,7 +85,11 @@ int main(int argc, char** argv)
     if (outcome.problem != launcher::PlayFolder::Problem::None) {
         return fail(launcher::Paths::describe(outcome));
     }
-    const std::string reason = platform::ProcessImage::replace(paths.game, paths.playFolder);
-    return fail(QStringLiteral("Hru %1 nelze spustit: %2")
-                    .arg(QFileInfo(paths.game).filePath(), QString::fromLocal8Bit(reason)));
+    const std::error_code error = platform::ProcessImage::replace(paths.game, paths.playFolder);
+    // The system's own words for the error are English; a game program that is not there is
+    // named so, rather than as a missing folder.
+    const QString cause = QFileInfo(paths.game).exists() || error != std::errc::no_such_file_or_directory
+                              ? QString::fromStdString(game::TextFile::cause(error))
+                              : QStringLiteral("soubor neexistuje");
+    return fail(QStringLiteral("Hru %1 nelze spustit: %2.").arg(QFileInfo(paths.game).filePath(), cause));
 }

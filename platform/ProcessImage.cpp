@@ -11,12 +11,13 @@
 
 namespace platform {
 
-std::string ProcessImage::replace(const std::filesystem::path& program, const std::filesystem::path& folder)
+std::error_code ProcessImage::replace(const std::filesystem::path& program,
+                                      const std::filesystem::path& folder)
 {
     std::error_code ec;
     std::filesystem::current_path(folder, ec);
     if (ec) {
-        return ec.message();
+        return ec;
     }
     const auto& native = program.native();
 #ifdef _WIN32
@@ -28,7 +29,7 @@ std::string ProcessImage::replace(const std::filesystem::path& program, const st
     char* const arguments[] = {const_cast<char*>(native.c_str()), nullptr};
     execv(native.c_str(), arguments);
 #endif
-    return std::generic_category().message(errno);
+    return {errno, std::generic_category()};
 }
 
 }  // namespace platform

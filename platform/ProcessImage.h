@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <system_error>
 
 namespace platform {
 
@@ -9,8 +9,8 @@ namespace platform {
 class ProcessImage {
 public:
     // Makes the folder current and runs the program in place of this process, with no
-    // arguments. Returns only when that failed, with the system's reason.
-    static std::string replace(const std::filesystem::path& program, const std::filesystem::path& folder);
+    // arguments. Returns only when that failed, with the system's error, which the caller words.
+    static std::error_code replace(const std::filesystem::path& program, const std::filesystem::path& folder);
 };
 
 }  // namespace platform

@@ -1,9 +1,52 @@
 #include "screens/frame/SystemProgramStarter.h"
 
+#include "game/TextFile.h"
+
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace frame {
+
+namespace {
+
+// The toolkit says why a program did not start only in English; what the player can mend is
+// whether the file is there and may be run.
+QString whyNotStarted(const QString& program)
+{
+    const QFileInfo file(program);
+    if (file.isAbsolute() && !file.exists())
+        return QStringLiteral("soubor neexistuje");
+    if (file.isAbsolute() && !file.isExecutable())
+        return QString::fromStdString(
+            game::TextFile::cause(std::make_error_code(std::errc::permission_denied)));
+    return QStringLiteral("program nelze spustit");
+}
+
+// What the desktop's opener says by its exit status (xdg-open's documented codes).
+QString openerFailure(int code)
+{
+    switch (code) {
+    case 2:
+        return QStringLiteral("soubor neexistuje");
+    case 3:
+        return QStringLiteral("chybí program, který by ho otevřel");
+    case 4:
+        return QStringLiteral("otevření se nezdařilo");
+    default:
+        return QStringLiteral("chyba %1").arg(code);
+    }
+}
+
+// A file is named as a file, an address of the web as an address.
+QString failedToOpen(const QUrl& url, const QString& address, const QString& why)
+{
+    return (url.isLocalFile() ? QStringLiteral("Soubor %1 se nepodařilo otevřít (%2).")
+                              : QStringLiteral("Adresu %1 se nepodařilo otevřít (%2)."))
+        .arg(address, why);
+}
+
+}  // namespace
 
 SystemProgramStarter::SystemProgramStarter(QString opener)
     : opener_(std::move(opener))
@@ -27,7 +70,7 @@ QString SystemProgramStarter::start(const Command& command, LateFailure failedLa
     if (process.startDetached())
         return {};
     return QStringLiteral("Program %1 se nepodařilo spustit (%2).")
-        .arg(command.program, process.errorString());
+        .arg(command.program, whyNotStarted(command.program));
 }
 
 // The opener starts at once and only its exit status tells whether it found a program for the
@@ -40,23 +83,19 @@ void SystemProgramStarter::open(const QUrl& url, LateFailure failedLater) const
     process->setArguments({address});
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QObject::connect(
-        process, &QProcess::errorOccurred, process,
-        [process, failedLater, address](QProcess::ProcessError error) {
-            if (error != QProcess::FailedToStart)
-                return;
-            failedLater(
-                QStringLiteral("Adresu %1 se nepodařilo otevřít (%2).").arg(address, process->errorString()));
-            process->deleteLater();
-        });
-    QObject::connect(
-        process, &QProcess::finished, process,
-        [process, failedLater, address](int code, QProcess::ExitStatus status) {
-            if (status != QProcess::NormalExit || code != 0)
-                failedLater(
-                    QStringLiteral("Adresu %1 se nepodařilo otevřít (chyba %2).").arg(address).arg(code));
-            process->deleteLater();
-        });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, failedLater, url, address, opener = opener_](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         failedLater(failedToOpen(url, address, whyNotStarted(opener)));
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater, url, address](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             failedLater(failedToOpen(url, address, openerFailure(code)));
+                         process->deleteLater();
+                     });
     process->start();
 }
 

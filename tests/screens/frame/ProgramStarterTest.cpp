@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,7 +17,8 @@ TEST(ProgramStarterTest, ProgramThatIsNotThereFailsWithAReason)
     frame::SystemProgramStarter starter;
     const QString reason = starter.start({QDir(dir.path()).filePath(QStringLiteral("Help.exe")), {}, {}},
                                          [](const QString&) {});
-    EXPECT_FALSE(reason.isEmpty());
+    // In Czech to the end: the toolkit's English reason ("execvp: No such file…") is not passed on.
+    EXPECT_TRUE(reason.endsWith(QStringLiteral("(soubor neexistuje)."))) << reason.toStdString();
 }
 
 #ifdef Q_OS_WIN
@@ -57,7 +59,29 @@ TEST(ProgramStarterTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessf
     QStringList missing;
     frame::SystemProgramStarter noOpener(QStringLiteral("/nonexistent/xdg-open"));
     EXPECT_EQ(noOpener.start(portal, [&](const QString& reason) { missing << reason; }), QString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !missing.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !missing.isEmpty(); }, 10000));
+    EXPECT_EQ(missing[0],
+              QStringLiteral("Adresu https://www.talvenka.cz/ se nepodařilo otevřít (soubor neexistuje)."));
+}
+
+// "Datedit" names the word list it could not open as a file, with the opener's reason in Czech.
+TEST(ProgramStarterTest, AFileThatCannotBeOpenedIsNamedAsAFile)
+{
+    test::TempDir dir;
+    const QString opener = QDir(dir.path()).filePath(QStringLiteral("opener"));
+    QFile script(opener);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QStringList failed;
+    frame::SystemProgramStarter noEditor(opener);
+    noEditor.start(frame::ProgramStarter::edit(QStringLiteral("/hra/Jmena.tlv")),
+                   [&](const QString& reason) { failed << reason; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
+    EXPECT_EQ(failed[0],
+              QStringLiteral("Soubor /hra/Jmena.tlv se nepodařilo otevřít (chybí program, který by ho "
+                             "otevřel)."));
 }
 
 TEST(ProgramStarterTest, WithoutDriveLettersFilesOpenByAddress)
