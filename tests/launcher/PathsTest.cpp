@@ -15,8 +15,9 @@ TEST(LauncherPaths, BuildTreeNamesAllThreePlaces)
                                               QStringLiteral("--game"), QStringLiteral("/b/talvenka")});
     EXPECT_TRUE(paths.error.isEmpty()) << paths.error.toStdString();
     EXPECT_EQ(paths.sharedData, QDir::current().filesystemAbsolutePath() / "data");
-    EXPECT_EQ(paths.playFolder, fs::path(u8"/tmp/hráč"));
-    EXPECT_EQ(paths.game, fs::path("/b/talvenka"));
+    // Absolute as the system has it: on Windows on the current drive.
+    EXPECT_EQ(paths.playFolder, fs::absolute(fs::path(u8"/tmp/hráč")));
+    EXPECT_EQ(paths.game, fs::absolute(fs::path("/b/talvenka")));
 }
 
 TEST(LauncherPaths, AnythingElseOnTheCommandLineIsRefused)
@@ -37,7 +38,9 @@ TEST(LauncherPaths, EachProblemIsToldWithItsPlaceAndReason)
     QStringList messages;
     for (const auto problem : problems) {
         const QString message = Paths::describe({problem, fs::path(u8"/home/hráč/x"), "Disk full", {}});
-        EXPECT_TRUE(message.contains(QStringLiteral("/home/hráč/x (Disk full)"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(QStringLiteral("/home/hráč/x"))
+                                     + QStringLiteral(" (Disk full)")))
+            << message.toStdString();
         EXPECT_FALSE(messages.contains(message));
         messages << message;
     }
