@@ -44,6 +44,9 @@ TEST(LauncherOptions, UsageNamesEveryOption)
         EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
 }
 
+// Windows has no display to be without, and there the launcher is a windowed program that
+// answers in boxes, not on a terminal; started without a display, it would start the game.
+#ifndef _WIN32
 struct Finished {
     int status;
     QString out;
@@ -94,5 +97,7 @@ TEST(LauncherProgram, AnswersInATerminalWithoutADisplay)
         << play.err.toStdString();
     EXPECT_EQ(play.err.count(u'\n'), 1) << play.err.toStdString();
 }
+
+#endif
 
 }  // namespace
