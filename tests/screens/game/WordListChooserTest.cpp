@@ -6,9 +6,11 @@
 
 #include "TempDir.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -123,6 +125,9 @@ TEST_F(WordListChooserTest, ListsOnlyVisibleWordListFilesSortedWithoutRegardToCa
 
 TEST_F(WordListChooserTest, ListsNamesInCzechOrder)
 {
+    // The order is the system collator's: some (Wine's among them) know no Czech rules.
+    if (QCollator(QLocale(QLocale::Czech)).compare(QStringLiteral("chrámy"), QStringLiteral("hory")) <= 0)
+        GTEST_SKIP() << "the system's collator has no Czech rules";
     for (const char* name : {"Zvířata.tlv", "Čeština.tlv", "cesty.tlv", "chrámy.tlv", "hory.tlv", "ryby.tlv",
                              "řeky.tlv", "ssaví.tlv", "Šachy.tlv", "Idoly.tlv"})
         touch(QString::fromUtf8(name));
