@@ -40,7 +40,7 @@ void BM_LetterGuessAllHits(benchmark::State& state)
 BENCHMARK(BM_LetterGuessAllHits)->Arg(1024)->Arg(1024 * 1024)->Unit(benchmark::kMicrosecond);
 
 // The floor under that guess: one plain pass that uncovers what the key matches, the four
-// characters compared directly.
+// characters compared directly and without branches, so the compiler vectorises it.
 void BM_PlainUncoverLoop(benchmark::State& state)
 {
     const auto length = static_cast<std::size_t>(state.range(0));
@@ -61,9 +61,8 @@ void BM_PlainUncoverLoop(benchmark::State& state)
         state.ResumeTiming();
         for (std::size_t i = 0; i < length; ++i) {
             const char32_t c = secret[i];
-            if (c == m0 || c == m1 || c == m2 || c == m3) {
-                masked[i] = c;
-            }
+            const bool match = (c == m0) | (c == m1) | (c == m2) | (c == m3);
+            masked[i] = match ? c : masked[i];
         }
         benchmark::DoNotOptimize(masked.data());
     }

@@ -6,7 +6,9 @@
 #include "game/WordListFile.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
+#include <utility>
 
 namespace game {
 
@@ -43,6 +45,66 @@ std::span<const Piece> piecesOfMiss(int m)
     }
     const MissPieces& row = kMissPieces[static_cast<std::size_t>(m - 1)];
     return {row.pieces.data(), row.count};
+}
+
+struct Uncovered {
+    std::size_t hits = 0;   // characters the key matches
+    std::size_t fresh = 0;  // of those, the ones that were covered
+};
+
+// One pass over the text for a key of exactly N match characters. It is written without branches
+// and against a fixed number of characters, so the compiler tests many characters at once: a
+// secret may be the player's own line of many megabytes.
+template <std::size_t N>
+Uncovered uncoverWith(const char32_t* secret, char32_t* masked, std::size_t length, const char32_t* matches)
+{
+    std::array<char32_t, N> m {};
+    std::copy_n(matches, N, m.begin());
+    Uncovered found;
+    // Counted in 32-bit lanes, a block at a time, so the counts never overflow them.
+    constexpr std::size_t kBlock = std::size_t {1} << 24;
+    for (std::size_t start = 0; start < length; start += kBlock) {
+        const std::size_t end = std::min(length, start + kBlock);
+        std::uint32_t hits = 0;
+        std::uint32_t fresh = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            const char32_t c = secret[i];
+            std::uint32_t match = 0;
+            for (std::size_t k = 0; k < N; ++k)
+                match |= static_cast<std::uint32_t>(c == m[k]);
+            const char32_t shown = masked[i];
+            hits += match;
+            fresh += match & static_cast<std::uint32_t>(shown != c);
+            masked[i] = match != 0 ? c : shown;
+        }
+        found.hits += hits;
+        found.fresh += fresh;
+    }
+    return found;
+}
+
+// Uncovers in `masked` every character of `secret` that one of `matches` names.
+Uncovered uncover(const std::u32string& secret, std::u32string& masked, std::u32string_view matches)
+{
+    const std::size_t length = std::min(secret.size(), masked.size());
+    // One pass for each number of match characters up to the most a key has.
+    using Pass = Uncovered (*)(const char32_t*, char32_t*, std::size_t, const char32_t*);
+    static constexpr auto kPasses = []<std::size_t... N>(std::index_sequence<N...>)
+    {
+        return std::array<Pass, sizeof...(N)> {&uncoverWith<N + 1>...};
+    }
+    (std::make_index_sequence<12>());
+    if (!matches.empty() && matches.size() <= kPasses.size())
+        return kPasses[matches.size() - 1](secret.data(), masked.data(), length, matches.data());
+    Uncovered found;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (matches.find(secret[i]) != std::u32string_view::npos) {
+            ++found.hits;
+            found.fresh += masked[i] != secret[i] ? 1 : 0;
+            masked[i] = secret[i];
+        }
+    }
+    return found;
 }
 
 Effect effectOf(DrawError error)
@@ -98,6 +160,9 @@ Step Game::begin(Board board, std::u32string secret)
     k.endGameEnabled = true;
     secretText_ = std::move(secret);
     maskedText_ = Masking::mask(secretText_);
+    coveredCount_
+        = static_cast<std::size_t>(std::count(maskedText_.begin(), maskedText_.end(), Masking::kHidden))
+          - static_cast<std::size_t>(std::count(secretText_.begin(), secretText_.end(), Masking::kHidden));
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
     return settled(Effect::Started);
@@ -116,29 +181,12 @@ Step Game::guess(Board board, std::size_t key)
     // After the other keyboard's loss the guess goes on from the secret text on show.
     if (lossShown_) {
         maskedText_ = secretText_;
+        coveredCount_ = 0;
         lossShown_ = false;
     }
-    bool hit = false;
-    const auto uncover = [&](auto isMatch) {
-        const std::size_t n = std::min(secretText_.size(), maskedText_.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const char32_t c = secretText_[i];
-            if (isMatch(c)) {
-                maskedText_[i] = c;
-                hit = true;
-            }
-        }
-    };
-    // Every key matches letters below U+0180: a table lookup per character, not a search.
-    std::array<bool, 0x180> inMatches {};
-    if (std::all_of(matches.begin(), matches.end(), [&](char32_t m) { return m < inMatches.size(); })) {
-        for (const char32_t m : matches) {
-            inMatches[m] = true;
-        }
-        uncover([&](char32_t c) { return c < inMatches.size() && inMatches[c]; });
-    } else {
-        uncover([&](char32_t c) { return matches.find(c) != std::u32string_view::npos; });
-    }
+    const Uncovered found = uncover(secretText_, maskedText_, matches);
+    coveredCount_ -= found.fresh;
+    const bool hit = found.hits != 0;
     if (!hit) {
         ++missCount_;
     }
@@ -228,9 +276,7 @@ bool Game::tick(Timer timer, std::vector<Box>& boxes)
 bool Game::winPoll(Board board, std::vector<Box>& boxes)
 {
     KeyboardStatus& k = keyboards_[index(board)];
-    // The cheap tests first: a 1 MB text is compared only while its game runs.
-    if (!timers_[index(board)].winPollRunning || !k.endGameEnabled || k.newGameEnabled
-        || maskedText() != secretText_) {
+    if (!timers_[index(board)].winPollRunning || !k.endGameEnabled || k.newGameEnabled || !allUncovered()) {
         return false;
     }
     boxes.push_back(Box::Win);

@@ -106,6 +106,9 @@ private:
     };
 
     static std::size_t index(Board board) { return static_cast<std::size_t>(board); }
+    // Whether maskedText() shows the whole secret text. Kept as a count of covered characters, so
+    // no action compares a text of megabytes with the secret to find out.
+    bool allUncovered() const { return lossShown_ || coveredCount_ == 0; }
     Step settled(Effect effect);
     bool tick(Timer timer, std::vector<Box>& boxes);
     bool winPoll(Board board, std::vector<Box>& boxes);
@@ -119,7 +122,8 @@ private:
     TickOrder order_;
     std::u32string secretText_ = U"Chyba!!";
     std::u32string maskedText_;
-    bool lossShown_ = false;  // maskedText() is the secret text
+    bool lossShown_ = false;        // maskedText() is the secret text
+    std::size_t coveredCount_ = 0;  // characters of maskedText_ that differ from the secret text
     int missCount_ = 0;
     std::u32string wordListFile_ {Topics::kStartFile};
     std::array<KeyboardStatus, kBoardCount> keyboards_;
