@@ -47,64 +47,43 @@ std::span<const Piece> piecesOfMiss(int m)
     return {row.pieces.data(), row.count};
 }
 
-struct Uncovered {
-    std::size_t hits = 0;   // characters the key matches
-    std::size_t fresh = 0;  // of those, the ones that were covered
-};
-
-// One pass over the text for a key of exactly N match characters. It is written without branches
+// One pass over the text that uncovers the N characters `matches`. It is written without branches
 // and against a fixed number of characters, so the compiler tests many characters at once: a
 // secret may be the player's own line of many megabytes.
 template <std::size_t N>
-Uncovered uncoverWith(const char32_t* secret, char32_t* masked, std::size_t length, const char32_t* matches)
+void uncoverWith(const char32_t* secret, char32_t* masked, std::size_t length, const char32_t* matches)
 {
     std::array<char32_t, N> m {};
     std::copy_n(matches, N, m.begin());
-    Uncovered found;
-    // Counted in 32-bit lanes, a block at a time, so the counts never overflow them.
-    constexpr std::size_t kBlock = std::size_t {1} << 24;
-    for (std::size_t start = 0; start < length; start += kBlock) {
-        const std::size_t end = std::min(length, start + kBlock);
-        std::uint32_t hits = 0;
-        std::uint32_t fresh = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            const char32_t c = secret[i];
-            std::uint32_t match = 0;
-            for (std::size_t k = 0; k < N; ++k)
-                match |= static_cast<std::uint32_t>(c == m[k]);
-            const char32_t shown = masked[i];
-            hits += match;
-            fresh += match & static_cast<std::uint32_t>(shown != c);
-            masked[i] = match != 0 ? c : shown;
-        }
-        found.hits += hits;
-        found.fresh += fresh;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char32_t c = secret[i];
+        bool match = false;
+        for (std::size_t k = 0; k < N; ++k)
+            match |= c == m[k];
+        masked[i] = match ? c : masked[i];
     }
-    return found;
 }
 
 // Uncovers in `masked` every character of `secret` that one of `matches` names.
-Uncovered uncover(const std::u32string& secret, std::u32string& masked, std::u32string_view matches)
+void uncover(const std::u32string& secret, std::u32string& masked, std::u32string_view matches)
 {
     const std::size_t length = std::min(secret.size(), masked.size());
-    // One pass for each number of match characters up to the most a key has.
-    using Pass = Uncovered (*)(const char32_t*, char32_t*, std::size_t, const char32_t*);
+    // One pass for each number of characters up to the most a key has.
+    using Pass = void (*)(const char32_t*, char32_t*, std::size_t, const char32_t*);
     static constexpr auto kPasses = []<std::size_t... N>(std::index_sequence<N...>)
     {
         return std::array<Pass, sizeof...(N)> {&uncoverWith<N + 1>...};
     }
     (std::make_index_sequence<12>());
-    if (!matches.empty() && matches.size() <= kPasses.size())
-        return kPasses[matches.size() - 1](secret.data(), masked.data(), length, matches.data());
-    Uncovered found;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (matches.find(secret[i]) != std::u32string_view::npos) {
-            ++found.hits;
-            found.fresh += masked[i] != secret[i] ? 1 : 0;
-            masked[i] = secret[i];
-        }
+    if (matches.empty())
+        return;
+    if (matches.size() <= kPasses.size()) {
+        kPasses[matches.size() - 1](secret.data(), masked.data(), length, matches.data());
+        return;
     }
-    return found;
+    for (std::size_t i = 0; i < length; ++i)
+        if (matches.find(secret[i]) != std::u32string_view::npos)
+            masked[i] = secret[i];
 }
 
 Effect effectOf(DrawError error)
@@ -160,9 +139,7 @@ Step Game::begin(Board board, std::u32string secret)
     k.endGameEnabled = true;
     secretText_ = std::move(secret);
     maskedText_ = Masking::mask(secretText_);
-    coveredCount_
-        = static_cast<std::size_t>(std::count(maskedText_.begin(), maskedText_.end(), Masking::kHidden))
-          - static_cast<std::size_t>(std::count(secretText_.begin(), secretText_.end(), Masking::kHidden));
+    countCovered();
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
     return settled(Effect::Started);
@@ -181,12 +158,34 @@ Step Game::guess(Board board, std::size_t key)
     // After the other keyboard's loss the guess goes on from the secret text on show.
     if (lossShown_) {
         maskedText_ = secretText_;
-        coveredCount_ = 0;
+        countCovered();
         lossShown_ = false;
     }
-    const Uncovered found = uncover(secretText_, maskedText_, matches);
-    coveredCount_ -= found.fresh;
-    const bool hit = found.hits != 0;
+    // A letter is uncovered wherever it stands at once, so the counts tell whether the key hits and
+    // what is left to uncover; the text is passed over only for letters still covered.
+    bool hit = false;
+    std::u32string stillCovered;
+    const bool counted
+        = std::all_of(matches.begin(), matches.end(), [](char32_t m) { return m < kCountedLetters; });
+    for (const char32_t m : counted ? matches : std::u32string_view()) {
+        const Letter& letter = letters_[m];
+        hit = hit || letter.occurrences != 0;
+        if (letter.covered != 0)
+            stillCovered.push_back(m);
+    }
+    if (!counted) {
+        // No key names such a character today; the whole text is passed over and counted anew.
+        uncover(secretText_, maskedText_, matches);
+        hit = std::any_of(secretText_.begin(), secretText_.end(),
+                          [&](char32_t c) { return matches.find(c) != std::u32string_view::npos; });
+        countCovered();
+    } else if (!stillCovered.empty()) {
+        uncover(secretText_, maskedText_, stillCovered);
+        for (const char32_t m : stillCovered) {
+            coveredCount_ -= letters_[m].covered;
+            letters_[m].covered = 0;
+        }
+    }
     if (!hit) {
         ++missCount_;
     }
@@ -256,6 +255,22 @@ Step Game::settled(Effect effect)
         changed = showTopicPanels() || changed;
     }
     return step;
+}
+
+void Game::countCovered()
+{
+    letters_.fill({});
+    coveredCount_ = 0;
+    const std::size_t length = std::min(secretText_.size(), maskedText_.size());
+    for (std::size_t i = 0; i < length; ++i) {
+        const char32_t c = secretText_[i];
+        const bool covered = maskedText_[i] != c;
+        coveredCount_ += covered ? 1 : 0;
+        if (c < kCountedLetters) {
+            ++letters_[c].occurrences;
+            letters_[c].covered += covered ? 1 : 0;
+        }
+    }
 }
 
 bool Game::tick(Timer timer, std::vector<Box>& boxes)

@@ -109,6 +109,7 @@ private:
     // Whether maskedText() shows the whole secret text. Kept as a count of covered characters, so
     // no action compares a text of megabytes with the secret to find out.
     bool allUncovered() const { return lossShown_ || coveredCount_ == 0; }
+    void countCovered();  // letters_ and coveredCount_ from the texts
     Step settled(Effect effect);
     bool tick(Timer timer, std::vector<Box>& boxes);
     bool winPoll(Board board, std::vector<Box>& boxes);
@@ -122,7 +123,16 @@ private:
     TickOrder order_;
     std::u32string secretText_ = U"Chyba!!";
     std::u32string maskedText_;
-    bool lossShown_ = false;        // maskedText() is the secret text
+    bool lossShown_ = false;  // maskedText() is the secret text
+    // Every key names letters below this; each of them is counted where the secret text has it.
+    static constexpr char32_t kCountedLetters = 0x180;
+    struct Letter {
+        std::size_t occurrences = 0;
+        std::size_t covered = 0;
+
+        bool operator==(const Letter&) const = default;
+    };
+    std::array<Letter, kCountedLetters> letters_ {};
     std::size_t coveredCount_ = 0;  // characters of maskedText_ that differ from the secret text
     int missCount_ = 0;
     std::u32string wordListFile_ {Topics::kStartFile};

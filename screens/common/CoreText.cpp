@@ -34,6 +34,41 @@ bool CoreText::same(QStringView shown, std::u32string_view text)
     return true;
 }
 
+bool CoreText::update(QString& shown, std::u32string_view text)
+{
+    if (static_cast<std::size_t>(shown.size()) != text.size()) {
+        shown = QString();
+        shown = toQString(text);
+        return true;
+    }
+    const auto* units = reinterpret_cast<const char16_t*>(shown.utf16());
+    char16_t* writable = nullptr;
+    for (std::size_t start = 0; start < text.size(); start += kBlock) {
+        const std::size_t end = std::min(text.size(), start + kBlock);
+        char32_t differs = 0;
+        char32_t wide = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            differs |= text[i] ^ units[i];
+            wide |= text[i] >> 16;
+        }
+        if (differs == 0)
+            continue;
+        if (wide != 0) {
+            // Beyond the basic plane a character takes two units: the lengths part, convert anew.
+            shown = QString();
+            shown = toQString(text);
+            return true;
+        }
+        if (!writable) {
+            writable = reinterpret_cast<char16_t*>(shown.data());
+            units = writable;
+        }
+        for (std::size_t i = start; i < end; ++i)
+            writable[i] = static_cast<char16_t>(text[i]);
+    }
+    return writable != nullptr;
+}
+
 QString CoreText::toQString(std::u32string_view text)
 {
     if (!std::all_of(text.begin(), text.end(), inBasicPlane))

@@ -77,7 +77,7 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     connect(choice_, &KeyboardChoicePanel::okClicked, this, [this] { apply(game_.applyKeyboardChoice()); });
     connect(console_, &ConsolePanel::confirmed, this, &GameScreen::runCommand);
 
-    render();
+    render(true);
 }
 
 GameScreen::~GameScreen() = default;
@@ -171,7 +171,7 @@ void GameScreen::runCommand()
 
 void GameScreen::apply(const game::Step& step)
 {
-    render();
+    render(step.effect == game::Effect::Started);
     for (const game::Box box : step.boxes) {
         if (box == game::Box::Win)
             emit winBoxRequested();
@@ -180,11 +180,12 @@ void GameScreen::apply(const game::Step& step)
     }
 }
 
-void GameScreen::render()
+void GameScreen::render(bool secretChanged)
 {
-    // Only what changed is converted; the working copy shares the masked text's when they are equal.
+    // Only what changed is converted, in place; the working copy shares the masked text's when
+    // they are equal, and lets go of it first, or the change would copy the whole text.
     if (!common::CoreText::same(maskedText_->text(), game_.maskedText())) {
-        maskedTextCopy_->setText(QString());  // it may share the old masked text
+        maskedTextCopy_->setText(QString());
         common::CoreText::show(*maskedText_, game_.maskedText());
     }
     // Only a shown loss parts the two; no need to compare a huge text otherwise.
@@ -194,7 +195,9 @@ void GameScreen::render()
     } else {
         common::CoreText::show(*maskedTextCopy_, game_.maskedTextCopy());
     }
-    common::CoreText::show(*secretText_, game_.secretText());
+    // Only a new game changes the secret text: a huge one is not compared after every guess.
+    if (secretChanged)
+        common::CoreText::show(*secretText_, game_.secretText());
     missCount_->setText(QString::number(game_.missCount()));
     const QString wordListFile = common::CoreText::toQString(game_.wordListFile());
     // The panels lie in board order, each over those before it.

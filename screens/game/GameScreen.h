@@ -58,7 +58,7 @@ private:
     void newGame(game::Board board);
     void runCommand();
     void apply(const game::Step& step);  // renders the step's state and asks for its boxes
-    void render();
+    void render(bool secretChanged = false);
 
     game::Game game_;
     std::unique_ptr<game::RandomSource> random_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -119,6 +120,43 @@ TEST(GameGuess, SameResultAsTheStepByStepRebuild)
             }
         }
     }
+}
+
+// Both keyboards play one text at once and their keys name some letters twice ("A" and "Á"): a
+// letter the other keyboard uncovered still hits, and the win comes with the last covered letter.
+TEST(GameGuess, BothKeyboardsTakeTurnsOnOneText)
+{
+    int hits = 0;
+    std::mt19937 random(17);
+    const std::u32string alphabet = U"aAáÁeEěĚéÉuUůŮúÚzZžŽöß -!0";
+    for (int round = 0; round < 300; ++round) {
+        std::u32string text(random() % 10, U' ');
+        for (char32_t& c : text) {
+            c = alphabet[random() % alphabet.size()];
+        }
+        Game g;
+        g.begin(Board::Simple, text);
+        g.begin(Board::Extended, text);
+        for (int guess = 0; guess < 8; ++guess) {
+            const Board board = random() % 2 ? Board::Simple : Board::Extended;
+            const auto keys = game::Keyboard::keys(board);
+            const std::size_t k = random() % keys.size();
+            const std::u32string before = g.maskedText();
+            const game::Step step = g.guess(board, k);
+            if (step.effect == Effect::Ignored) {
+                continue;
+            }
+            const std::u32string_view matches = keys[k].matches;
+            ASSERT_EQ(g.maskedText(), stepByStep(text, before, matches));
+            const bool inText = text.find_first_of(matches) != std::u32string::npos;
+            EXPECT_EQ(step.effect, inText ? Effect::Hit : Effect::Miss);
+            hits += inText ? 1 : 0;
+            const bool won
+                = std::find(step.boxes.begin(), step.boxes.end(), game::Box::Win) != step.boxes.end();
+            EXPECT_EQ(won, g.maskedText() == text);
+        }
+    }
+    EXPECT_GT(hits, 100);  // the rounds do reach the letters
 }
 
 TEST(GameGuess, KeysGuessOncePerGameAndOnlyDuringIt)
