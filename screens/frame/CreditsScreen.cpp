@@ -7,6 +7,7 @@
 #include "screens/common/Shape.h"
 #include "screens/frame/Pictures.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -14,8 +15,6 @@
 namespace frame {
 
 namespace {
-
-constexpr qreal kInvitationPoints = 7.5;
 
 QLabel* text(QWidget* screen, const char* name, const QString& content, const QRect& twips,
              const QColor& color)
@@ -39,6 +38,7 @@ CreditsScreen::CreditsScreen(QWidget* parent)
                         QRect(0, 0, 7500, 6750));
     addTexts();
     addQuestionnaireLink();
+    fitInvitation();
     addDrawing();
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -62,18 +62,42 @@ void CreditsScreen::addTexts()
     text(this, "Label5", QStringLiteral("Kontakt:"), {480, 2160, 2415, 495}, common::Look::white);
     text(this, "Label6", QStringLiteral("E-mail: ") + common::Maker::contact, {480, 2400, 2895, 375},
          common::Look::green);
-    // The stand-in face is wider than the one the invitation was laid out for: a smaller size
-    // keeps its first line clear of the frame and its words clear of the link.
-    const QFont invitation = common::Look::font(QStringLiteral("MS Sans Serif"), kInvitationPoints);
     QLabel* firstLine
         = text(this, "Label7", QStringLiteral("Pokud se Vám tato hra líbí, nebo nelíbí. Mailněte mi."),
                {1920, 5160, 3855, 375}, common::Look::white);
     firstLine->setWordWrap(true);
-    firstLine->setFont(invitation);
     // The blanks before the full stop leave room for the link laid over them.
     text(this, "Label8", QStringLiteral("Můžete mi také zaslat Vámi vyplněný               ."),
-         {2160, 5640, 3375, 255}, common::Look::white)
-        ->setFont(invitation);
+         {2160, 5640, 3375, 255}, common::Look::white);
+}
+
+// The second line of the invitation was laid out for the original face: its words end just
+// before the link that lies over its blanks, and its full stop just after the link's word. A
+// stand-in face draws letters and blanks at other widths, so the line's spacing is set from what
+// the stand-in measures: its letters drawn closer or wider until the words end where the link
+// begins, its blanks until the full stop stands right after the link.
+void CreditsScreen::fitInvitation()
+{
+    auto* line = findChild<QLabel*>(QStringLiteral("Label8"));
+    const auto* link = findChild<QLabel*>(QStringLiteral("Label9"));
+    const QString all = line->text();
+    const QString words = all.left(all.indexOf(QStringLiteral("  ")));
+    const auto blanks = static_cast<qreal>(all.count(QLatin1Char(' ')) - words.count(QLatin1Char(' ')));
+    const auto wordBlanks = static_cast<qreal>(words.count(QLatin1Char(' ')));
+    const auto letters = static_cast<qreal>(words.size());
+    const QFontMetricsF metrics(line->font());
+    const qreal wordsEnd = link->x() - line->x() - 2;  // clear of the link, whatever the rounding
+    const qreal stopAt = link->x() - line->x() + QFontMetricsF(link->font()).horizontalAdvance(link->text());
+    // Letter spacing s applies to every character, word spacing w to every blank:
+    //   words + letters * s + wordBlanks * w = wordsEnd
+    //   wordsEnd + blanks * (blank + s + w) = stopAt
+    const qreal blankStep = (stopAt - wordsEnd) / blanks - metrics.horizontalAdvance(QLatin1Char(' '));
+    const qreal s
+        = (wordsEnd - metrics.horizontalAdvance(words) - wordBlanks * blankStep) / (letters - wordBlanks);
+    QFont fitted = line->font();
+    fitted.setLetterSpacing(QFont::AbsoluteSpacing, s);
+    fitted.setWordSpacing(blankStep - s);
+    line->setFont(fitted);
 }
 
 void CreditsScreen::addQuestionnaireLink()

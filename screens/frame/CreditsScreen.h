@@ -17,6 +17,7 @@ signals:
 private:
     void addTexts();
     void addQuestionnaireLink();
+    void fitInvitation();
     void addDrawing();
 };
 

@@ -112,6 +112,15 @@ TEST_F(CreditsScreenTest, InvitationTextsEndInsideTheirPlaces)
     ASSERT_TRUE(words.endsWith(QStringLiteral("vyplněný")));
     EXPECT_LT(secondLine->x() + width("Label8", words), link->x());
     EXPECT_LE(width("Label9", link->text()), link->width());
+    // Drawn in the screen's own size, and the full stop after the blanks stands right after the
+    // link's word, not inside it.
+    EXPECT_EQ(firstLine->font().pointSizeF(), 8.0);
+    EXPECT_EQ(secondLine->font().pointSizeF(), 8.0);
+    const QString beforeStop = secondLine->text().chopped(1);
+    const int stop = secondLine->x() + width("Label8", beforeStop);
+    const int linkEnd = link->x() + width("Label9", link->text());
+    EXPECT_GE(stop, linkEnd - 1);
+    EXPECT_LE(stop, linkEnd + 2);
 }
 
 TEST_F(CreditsScreenTest, OkReturnsToTheMenuWhoseKeysWork)
