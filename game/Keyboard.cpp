@@ -17,7 +17,7 @@ constexpr std::array<Key, 26> kSimple = {{
 }};
 
 constexpr std::array<Key, 42> kExtended = {{
-    {"Command41", U'A', U"aA"}, {"Command42", U'Á', U"áÁ"}, {"Command40", U'B', U"bB"},
+    {"Command41", U'A', U"aA"}, {"Command42", U'Á', U"áÁ"}, {"Command40", U'B', U"bB", true},
     {"Command39", U'C', U"cC"}, {"Command43", U'Č', U"čČ"}, {"Command38", U'D', U"dD"},
     {"Command44", U'Ď', U"ďĎ"}, {"Command37", U'E', U"eE"}, {"Command45", U'Ě', U"ěĚ"},
     {"Command46", U'É', U"éÉ"}, {"Command36", U'F', U"fF"}, {"Command35", U'G', U"gG"},

@@ -13,6 +13,7 @@ struct Key {
     std::string_view name;        // control name of the key's button
     char32_t caption;             // one capital letter
     std::u32string_view matches;  // what one click uncovers, small form first
+    bool lighterFace = false;     // drawn lighter than its neighbours
 };
 
 // The two on-screen keyboards. Keys come in screen order: the simple keyboard's row "A" to "O"

@@ -37,13 +37,7 @@ QFont Look::font(const QString& family, qreal points, bool bold)
 
 void Look::paint(QWidget* widget, const QColor& text, const QColor& background)
 {
-    QPalette p = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, text);
-    for (auto role : {QPalette::Window, QPalette::Base})
-        p.setColor(role, background);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    colour(widget, text, &background);
 }
 
 void Look::blackSurface(QWidget* widget, const QColor& caption)
@@ -57,11 +51,21 @@ void Look::blackSurface(QWidget* widget, const QColor& caption)
 
 void Look::paintText(QWidget* widget, const QColor& text)
 {
+    colour(widget, text, nullptr);
+}
+
+void Look::colour(QWidget* widget, const QColor& text, const QColor* background)
+{
     QPalette p = widget->palette();
+    // Labels, edit fields and buttons each write their text in a role of their own.
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(role, text);
+    if (background) {
+        for (auto role : {QPalette::Window, QPalette::Base})
+            p.setColor(role, *background);
+    }
     widget->setPalette(p);
-    widget->setAutoFillBackground(false);
+    widget->setAutoFillBackground(background != nullptr);
 }
 
 QLabel* Look::label(QWidget* parent, const QString& name, const QString& text, const QRect& twipsRect,

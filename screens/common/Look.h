@@ -40,6 +40,9 @@ public:
     // transparent: no background of its own; otherwise `background` fills it.
     static QLabel* label(QWidget* parent, const QString& name, const QString& text, const QRect& twipsRect,
                          const QColor& color, bool transparent = true, const QColor& background = black);
+
+private:
+    static void colour(QWidget* widget, const QColor& text, const QColor* background);
 };
 
 }  // namespace common

@@ -22,13 +22,8 @@ QRect place(const QRect& twips)
 
 void PanelLook::apply(QWidget* widget)
 {
-    QPalette p = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text})
-        p.setColor(role, Look::white);
-    for (auto role : {QPalette::Window, QPalette::Base})
-        p.setColor(role, Look::black);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    // Push buttons on a panel take the system's colours of their own (see `button`).
+    Look::paint(widget, Look::white, Look::black);
     widget->setFont(Look::dialogFont());
 }
 

@@ -7,7 +7,7 @@
 #include "screens/common/Maker.h"
 #include "screens/common/Picture.h"
 #include "screens/common/Shape.h"
-#include "screens/frame/MenuKeys.h"
+#include "screens/frame/KeyboardMenu.h"
 #include "screens/frame/Pictures.h"
 
 #include <QGroupBox>
@@ -48,21 +48,19 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
 
     new common::Picture(this, QStringLiteral("Image1"), Pictures::kTitle, QRect(3120, 240, 5700, 2055));
     const QFont rowFont = common::Look::font(QStringLiteral("MS Sans Serif"), 24, true);
+    KeyboardMenu::Rows rows;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        rows_[i]
+        QLabel* row
             = common::Look::label(this, QString::fromLatin1(kRows[i].name), QString::fromUtf16(kRows[i].text),
                                   kRows[i].twips, common::Look::white, false);
-        rows_[i]->setFont(rowFont);
+        row->setFont(rowFont);
+        rows[i] = {row};
     }
-    // The selected row lies on the screen as text, black on black: there for a screen reader,
-    // not for the eye.
-    selectedRow_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(3360, 6600, 3255, 615),
-                                       common::Look::black, false);
+    menu_.build(this, std::move(rows), QRect(3360, 6600, 3255, 615));
     addDecoration();
     common::Footer::add(this, QStringLiteral("Label4"), common::Maker::creditLine);
     addWarning();
     warning_->setVisible(windowWarning);
-    highlight();
 }
 
 void MainMenu::addDecoration()
@@ -146,9 +144,7 @@ void MainMenu::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    const auto entered = cursor_.pressOn<game::MenuRow>(MenuKeys::fromQt(event->key()));
-    highlight();
-    switch (entered) {
+    switch (menu_.press<game::MenuRow>(event->key())) {
     case game::MenuRow::Play:
         emit playRequested();
         break;
@@ -165,16 +161,6 @@ void MainMenu::keyPressEvent(QKeyEvent* event)
         emit endRequested();
         break;
     }
-}
-
-void MainMenu::highlight()
-{
-    const int selected = cursor_.row();
-    for (int i = 0; i < game::MenuCursor::kRows; ++i)
-        common::Look::paint(rows_[static_cast<std::size_t>(i)],
-                            i + 1 == selected ? common::Look::yellow : common::Look::white,
-                            common::Look::black);
-    selectedRow_->setText(QString::number(selected));
 }
 
 }  // namespace frame

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "game/MenuCursor.h"
+#include "screens/frame/KeyboardMenu.h"
 
 #include <QWidget>
-
-#include <array>
 
 class QGroupBox;
 class QLabel;
@@ -19,7 +17,7 @@ class MainMenu : public QWidget {
 public:
     explicit MainMenu(bool windowWarning, QWidget* parent = nullptr);
 
-    int row() const { return cursor_.row(); }
+    int row() const { return menu_.row(); }
 
 signals:
     void playRequested();  // "Do hry", and a click on the warning text
@@ -36,11 +34,8 @@ private:
     void addDecoration();
     void addWarning();
     void closeWarning();
-    void highlight();
 
-    game::MenuCursor cursor_;
-    std::array<QLabel*, game::MenuCursor::kRows> rows_ {};
-    QLabel* selectedRow_ = nullptr;
+    KeyboardMenu menu_;
     QGroupBox* warning_ = nullptr;
     QPushButton* closeWarning_ = nullptr;
 };

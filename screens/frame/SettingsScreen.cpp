@@ -4,7 +4,7 @@
 #include "screens/common/Look.h"
 #include "screens/common/Maker.h"
 #include "screens/common/Picture.h"
-#include "screens/frame/MenuKeys.h"
+#include "screens/frame/KeyboardMenu.h"
 #include "screens/frame/Pictures.h"
 
 #include <QKeyEvent>
@@ -35,32 +35,32 @@ SettingsScreen::SettingsScreen(game::Settings settings, QWidget* parent)
         l->setFont(common::Look::font(QStringLiteral("MS Sans Serif"), 24, true));
         return l;
     };
-    names_ = {label("a1", QStringLiteral("Style"), {3720, 2880, 1935, 615}),
-              label("a2", QStringLiteral("Hudba"), {3720, 3600, 3735, 615}),
-              label("a3", QStringLiteral("Talvenka"), {3720, 4320, 2895, 615}),
-              label("a5", QStringLiteral("Uložit"), {3720, 6000, 1695, 615}),
-              label("a6", QStringLiteral("Zpět"), {3720, 6600, 3735, 615})};
+    // The labels of rows 1 to 5: a name, and for the first three rows a value.
+    KeyboardMenu::Rows rows {{{label("a1", QStringLiteral("Style"), {3720, 2880, 1935, 615})},
+                              {label("a2", QStringLiteral("Hudba"), {3720, 3600, 3735, 615})},
+                              {label("a3", QStringLiteral("Talvenka"), {3720, 4320, 2895, 615})},
+                              {label("a5", QStringLiteral("Uložit"), {3720, 6000, 1695, 615})},
+                              {label("a6", QStringLiteral("Zpět"), {3720, 6600, 3735, 615})}}};
     // Made after the names, so a value lies in front where their boxes overlap.
     valueLabels_ = {label("b1", {}, {6240, 3000, 2535, 615}), label("b2", {}, {6240, 3600, 3735, 615}),
                     label("b3", {}, {6240, 4320, 3735, 615})};
-    selectedRow_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(-120, 6120, 2895, 615),
-                                       common::Look::black, false);
+    for (std::size_t i = 0; i < valueLabels_.size(); ++i)
+        rows[i].push_back(valueLabels_[i]);
+    menu_.build(this, std::move(rows), QRect(-120, 6120, 2895, 615));
 
     common::Footer::add(this, QStringLiteral("Label4"), QLatin1Char(' ') + common::Maker::creditLine);
     showValues();
-    render();
 }
 
 void SettingsScreen::keyPressEvent(QKeyEvent* event)
 {
-    const game::MenuKey key = MenuKeys::fromQt(event->key());
+    const game::MenuKey key = KeyboardMenu::keyOf(event->key());
     if (key == game::MenuKey::Left || key == game::MenuKey::Right) {
-        game::SettingsSwitch::onRow(values_, static_cast<game::SettingsRow>(cursor_.row()));
+        game::SettingsSwitch::onRow(values_, static_cast<game::SettingsRow>(menu_.row()));
         showValues();
     }
     // Enter on "Hudba" would only show this screen, which is shown already.
-    const auto entered = cursor_.pressOn<game::SettingsRow>(key);
-    render();
+    const auto entered = menu_.press<game::SettingsRow>(event->key());
     if (entered == game::SettingsRow::Save)
         emit saveRequested(values_);
     else if (entered == game::SettingsRow::Back)
@@ -77,19 +77,6 @@ void SettingsScreen::showValues()
     valueLabels_[0]->setText(shown(values_.screenMode));
     valueLabels_[1]->setText(shown(values_.music));
     valueLabels_[2]->setText(shown(values_.penaltyStyle));
-}
-
-void SettingsScreen::render()
-{
-
-    const int selected = cursor_.row();
-    for (int row = 1; row <= game::MenuCursor::kRows; ++row) {
-        const QColor& color = row == selected ? common::Look::yellow : common::Look::white;
-        common::Look::paint(names_[static_cast<std::size_t>(row - 1)], color, common::Look::black);
-        if (row <= static_cast<int>(valueLabels_.size()))
-            common::Look::paint(valueLabels_[static_cast<std::size_t>(row - 1)], color, common::Look::black);
-    }
-    selectedRow_->setText(QString::number(selected));
 }
 
 }  // namespace frame

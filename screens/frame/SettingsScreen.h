@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/MenuCursor.h"
 #include "game/Settings.h"
+#include "screens/frame/KeyboardMenu.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ public:
     explicit SettingsScreen(game::Settings settings, QWidget* parent = nullptr);
 
     const game::Settings& values() const { return values_; }
-    int row() const { return cursor_.row(); }
+    int row() const { return menu_.row(); }
 
 signals:
     void saveRequested(const game::Settings& values);  // "Uložit"
@@ -30,14 +30,10 @@ protected:
 
 private:
     void showValues();
-    void render();  // the selected row
 
-    game::MenuCursor cursor_;
+    KeyboardMenu menu_;
     game::Settings values_;
-    // The labels of rows 1 to 5: a name, and for the first three rows a value.
-    std::array<QLabel*, game::MenuCursor::kRows> names_ {};
     std::array<QLabel*, 3> valueLabels_ {};
-    QLabel* selectedRow_ = nullptr;
 };
 
 }  // namespace frame

@@ -103,8 +103,7 @@ void KeyboardPanel::addExtendedKeys()
         const bool top = i < firstRow;
         const int column = static_cast<int>(top ? i : i - firstRow);
         const QString name = QString::fromLatin1(keys[i].name.data(), keys[i].name.size());
-        // The "B" key wears a lighter face than its neighbours.
-        const QColor face = name == QLatin1String("Command40") ? QColor(192, 192, 192) : systemFace;
+        const QColor face = keys[i].lighterFace ? QColor(192, 192, 192) : systemFace;
         auto* key
             = new FaceKey(common::CoreText::toQString(std::u32string_view(&keys[i].caption, 1)), face, this);
         key->setObjectName(name);
