@@ -2,40 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
-#include <system_error>
 
 #if __has_include(<sys/resource.h>)
 #include <sys/resource.h>
 #endif
 
 namespace bench {
-
-// A directory under the system's temporary directory that lives as long as the process.
-class ScratchDir {
-public:
-    explicit ScratchDir(const std::string& tag)
-    {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path()
-                / ("talvenka-bench-" + tag + "-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The process's peak resident memory so far, in MiB (0 where the platform does not say).
 inline double peakMemoryMiB()

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "TempDir.h"
 #include "game/WordListFile.h"
 #include "screens/game/GameScreen.h"
 
@@ -19,7 +20,7 @@ namespace {
 void newGameOnOneLine(benchmark::State& state, bool sparse)
 {
     const auto size = static_cast<std::uintmax_t>(state.range(0));
-    bench::ScratchDir dir("huge-line");
+    test::TempDir dir("huge-line");
     const auto list = dir.path() / "jmena.tlv";
     if (sparse) {
         std::ofstream(list, std::ios::binary).flush();

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "TempDir.h"
 
 #include "game/Settings.h"
 #include "screens/frame/SettingsScreen.h"
@@ -47,7 +48,7 @@ public:
     const std::filesystem::path& dir() const { return dir_.path(); }
 
 private:
-    bench::ScratchDir dir_;
+    test::TempDir dir_;
 };
 
 void paint(QWidget* widget)

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "TempDir.h"
 #include "game/Keyboard.h"
 #include "screens/game/GameScreen.h"
 
@@ -21,7 +22,7 @@ namespace {
 void BM_KeyboardHover(benchmark::State& state)
 {
     // A game in progress: its keys are the live ones a player points at.
-    const bench::ScratchDir dir("keyboard-hover");
+    const test::TempDir dir("keyboard-hover");
     std::ofstream(dir.path() / "jmena.tlv", std::ios::binary) << "Karel Gott\r\n";
     QDir::setCurrent(QString::fromStdString(dir.path().string()));
     gamescreen::GameScreen screen(game::PenaltyStyle::Indicator);

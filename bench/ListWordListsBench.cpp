@@ -1,6 +1,7 @@
 #include "game/FileLookup.h"
 
 #include "BenchSupport.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,7 @@ namespace {
 // 10,000 files, most of them word lists in mixed case, some that the chooser leaves out.
 void BM_ListWordLists(benchmark::State& state)
 {
-    static bench::ScratchDir dir("chooser");
+    static test::TempDir dir("chooser");
     static const bool made = [] {
         for (int i = 0; i < 10'000; ++i) {
             std::string name = "seznam" + std::to_string(i * 7919 % 10'000);

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "TempDir.h"
 #include "game/Cp1250.h"
 #include "game/Keyboard.h"
 #include "game/Masking.h"
@@ -88,7 +89,7 @@ public:
     gamescreen::GameScreen& screen() { return *screen_; }
 
 private:
-    bench::ScratchDir dir_;
+    test::TempDir dir_;
     std::unique_ptr<gamescreen::GameScreen> screen_;
     std::size_t nextKey_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "game/RandomSource.h"
 
 #include "BenchSupport.h"
+#include "TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,7 +81,7 @@ private:
         }
     }
 
-    bench::ScratchDir dir_ {"wordlists"};
+    test::TempDir dir_ {"wordlists"};
 };
 
 // What `wc -l` costs on the same file: large unbuffered reads and a vectorised count of line

@@ -1,5 +1,3 @@
-#include "FuzzDirectory.h"
-
 #include "game/FileLookup.h"
 #include "game/Utf8.h"
 
@@ -7,18 +5,23 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "TempDir.h"
+
 namespace {
 
 // A folder of word lists whose names differ in case and accents, made once per process.
 const std::filesystem::path& folder()
 {
-    static const fuzz::FuzzDirectory directory("lookup", [](const std::filesystem::path& path) {
+    static const test::TempDir directory("fuzz-lookup", test::TempDir::inMemoryWherePossible());
+    static const bool filled = [] {
         for (const char* name :
              {"Jmena.tlv", "jmena.TLV", "Zv\u00ED\u0159ata.tlv", "\u0160KOLA.tlv", "x.txt"}) {
-            std::ofstream(path
+            std::ofstream(directory.path()
                           / std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name))));
         }
-    });
+        return true;
+    }();
+    (void)filled;
     return directory.path();
 }
 

@@ -1,10 +1,11 @@
-#include "FuzzDirectory.h"
 #include "FuzzInput.h"
 
 #include "game/Cp1250.h"
 #include "game/Settings.h"
 
 #include <cstdlib>
+
+#include "TempDir.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ bool survivesAsAField(const std::u32string& value)
 // write names why it could not be done.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fuzz::FuzzDirectory directory("settings", [](const std::filesystem::path&) {});
+    static const test::TempDir directory("fuzz-settings", test::TempDir::inMemoryWherePossible());
     fuzz::FuzzInput in(data, size);
     const std::size_t count = in.byte() % 8;
     const auto text = game::Cp1250::decode(in.rest());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -10,17 +11,21 @@
 
 namespace test {
 
-// A fresh directory under the system's temporary directory, removed with everything in it.
+// A fresh directory, removed with everything in it: for the tests, the benchmarks and the
+// fuzzers alike. `tag` goes into its name; it lies in `base`, by default the system's
+// temporary directory.
 class TempDir {
 public:
-    TempDir()
+    explicit TempDir(std::string_view tag = "test", std::filesystem::path base = {})
     {
         std::mt19937_64 random(
             static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
             ^ reinterpret_cast<std::uintptr_t>(this));
-        const auto base = std::filesystem::temp_directory_path();
+        if (base.empty()) {
+            base = std::filesystem::temp_directory_path();
+        }
         for (;;) {
-            path_ = base / ("talvenka-test-" + std::to_string(random()));
+            path_ = base / ("talvenka-" + std::string(tag) + "-" + std::to_string(random()));
             if (std::filesystem::create_directory(path_)) {
                 break;
             }
@@ -37,6 +42,15 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+
+    // A base in memory where the system has a memory-backed folder, so that files written again
+    // and again (a fuzzer's, for each input) cost no disk; the temporary directory otherwise.
+    static std::filesystem::path inMemoryWherePossible()
+    {
+        std::error_code error;
+        const std::filesystem::path shm = "/dev/shm";
+        return std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
+    }
 
     // Writes the bytes exactly as given (names in UTF-8).
     std::filesystem::path write(std::string_view name, std::string_view bytes) const
