@@ -97,6 +97,10 @@ void CreditsScreen::fitInvitation()
     QFont fitted = line->font();
     fitted.setLetterSpacing(QFont::AbsoluteSpacing, s);
     fitted.setWordSpacing(blankStep - s);
+    // A face drawn at whole-pixel advances (Windows) rounds the spacing per character: what it
+    // falls short of the stop is made up on the blanks.
+    const qreal shortBy = stopAt - QFontMetrics(fitted).horizontalAdvance(all.chopped(1));
+    fitted.setWordSpacing(blankStep - s + shortBy / blanks);
     line->setFont(fitted);
 }
 
