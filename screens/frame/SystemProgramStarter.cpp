@@ -52,7 +52,7 @@ SystemProgramStarter::SystemProgramStarter(QString opener)
     : opener_(std::move(opener))
 { }
 
-QString SystemProgramStarter::start(const Command& command, LateFailure failedLater)
+QString SystemProgramStarter::start(const Command& command, [[maybe_unused]] LateFailure failedLater)
 {
     if (command.program.isEmpty()) {
 #ifdef Q_OS_WIN
