@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #ifndef _WIN32
+#include "FileSizeLimit.h"
 #include "OtherUser.h"
 
 #include <sys/resource.h>
@@ -137,15 +138,8 @@ TEST(TextFile, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNothingBeside)
     test::TempDir dir;
     const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
     // A size limit makes the write fail after a few bytes, as a full disk does.
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 8;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string result = TextFile::save(file, kLines);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
+    std::string result;
+    ASSERT_NO_FATAL_FAILURE(test::withFileSizeLimit(8, [&] { result = TextFile::save(file, kLines); }));
     EXPECT_EQ(result, failure(file, "soubor by byl větší, než systém dovolí"));
     EXPECT_EQ(test::TempDir::read(file), "old\r\n");
     EXPECT_EQ(entries(dir.path()), 1u);

@@ -8,7 +8,7 @@
 #include <csignal>
 
 #ifndef _WIN32
-#include <sys/resource.h>
+#include "FileSizeLimit.h"
 #endif
 
 using launcher::PlayFolder;
@@ -141,15 +141,9 @@ TEST(PlayFolder, ACopyCutShortSaysWhy)
     fs::create_directory(dir.path() / "shared");
     dir.write("shared/Jmena.tlv", std::string(4096, 'x'));
     const fs::path play = dir.path() / "play";
-    const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-    rlimit small = previous;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto outcome = PlayFolder::seed(dir.path() / "shared", play);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
+    PlayFolder::Outcome outcome;
+    ASSERT_NO_FATAL_FAILURE(
+        test::withFileSizeLimit(1024, [&] { outcome = PlayFolder::seed(dir.path() / "shared", play); }));
     EXPECT_EQ(outcome.problem, PlayFolder::Problem::CannotSeed);
     EXPECT_EQ(outcome.path, play / "Jmena.tlv");
     EXPECT_EQ(outcome.reason, "soubor by byl větší, než systém dovolí");
