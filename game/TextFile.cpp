@@ -1,11 +1,11 @@
 #include "game/TextFile.h"
 
 #include "game/Cp1250.h"
+#include "game/ErrorCause.h"
 #include "game/Utf8.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <random>
 
@@ -23,40 +23,15 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 // Far longer than any write takes, so another game's save in progress is never taken for one.
 constexpr auto kLeftoverAge = std::chrono::minutes(1);
 
-}  // namespace
-
-std::string TextFile::cause(std::error_code error)
-{
-#ifdef EDQUOT
-    if (error.category() == std::generic_category() && error.value() == EDQUOT)
-        return "na disku není dost místa";
-#endif
-    if (error == std::errc::no_space_on_device)
-        return "na disku není dost místa";
-    if (error == std::errc::file_too_large)
-        return "soubor by byl větší, než systém dovolí";
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return "přístup byl odepřen";
-    if (error == std::errc::is_a_directory)
-        return "je to složka";
-    if (error == std::errc::read_only_file_system)
-        return "disk je jen pro čtení";
-    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
-        return "složka neexistuje";
-    if (error == std::errc::filename_too_long)
-        return "název je příliš dlouhý";
-    if (error == std::errc::too_many_symbolic_link_levels)
-        return "odkazy na soubor tvoří smyčku";
-    if (error == std::errc::io_error)
-        return "chyba při zápisu na disk";
-    return "neznámá chyba (" + std::to_string(error.value()) + ")";
-}
-
-namespace {
-
 std::string failure(const fs::path& path, const std::string& why)
 {
     return "Soubor „" + Utf8::encode(TextFile::displayName(path)) + "“ nelze uložit: " + why + ".";
+}
+
+// A file that is saved is created where it is missing, so what can be missing is its folder.
+std::string cause(std::error_code error)
+{
+    return ErrorCause::of(error, ErrorCause::Subject::Folder);
 }
 
 // The file a link finally points to; the path itself when it is no link.
@@ -157,7 +132,7 @@ std::string TextFile::save(const fs::path& path, const std::vector<std::u32strin
     if (error)
         return failure(path, cause(error));
     if (fs::is_directory(status))
-        return failure(path, "je to složka");
+        return failure(path, cause(std::make_error_code(std::errc::is_a_directory)));
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status))
             return failure(path, "není to obyčejný soubor");

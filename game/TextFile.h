@@ -31,9 +31,6 @@ public:
     static std::error_code put(const std::filesystem::path& target, std::string_view bytes,
                                std::optional<std::filesystem::perms> mode, Existing existing);
 
-    // Why a write failed, as the player reads it.
-    static std::string cause(std::error_code error);
-
     // The name as the player reads it; bytes that are not UTF-8 stand as U+FFFD.
     static std::u32string displayName(const std::filesystem::path& path);
 };

@@ -1,5 +1,6 @@
 #include "launcher/PlayFolder.h"
 
+#include "game/ErrorCause.h"
 #include "game/FileLookup.h"
 #include "game/TextFile.h"
 #include "game/Utf8.h"
@@ -22,7 +23,10 @@ fs::path fromUtf8(const std::string& bytes)
 
 PlayFolder::Outcome failure(PlayFolder::Problem problem, const fs::path& path, const std::error_code& ec)
 {
-    return {problem, path, ec ? game::TextFile::cause(ec) : std::string(), {}};
+    // Only a copy may miss either the shared file or the player's folder; the rest ask for folders.
+    const auto subject = problem == PlayFolder::Problem::CannotSeed ? game::ErrorCause::Subject::FileOrFolder
+                                                                    : game::ErrorCause::Subject::Folder;
+    return {problem, path, ec ? game::ErrorCause::of(ec, subject) : std::string(), {}};
 }
 
 // Present under this name or one that differs only in case.

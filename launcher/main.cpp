@@ -1,4 +1,4 @@
-#include "game/TextFile.h"
+#include "game/ErrorCause.h"
 #include "launcher/Options.h"
 #include "launcher/Paths.h"
 #include "launcher/PlayFolder.h"
@@ -86,10 +86,10 @@ int main(int argc, char** argv)
         return fail(launcher::Paths::describe(outcome));
     }
     const std::error_code error = platform::ProcessImage::replace(paths.game, paths.playFolder);
-    // The system's own words for the error are English; a game program that is not there is
-    // named so, rather than as a missing folder.
-    const QString cause = QFileInfo(paths.game).exists() || error != std::errc::no_such_file_or_directory
-                              ? QString::fromStdString(game::TextFile::cause(error))
-                              : QStringLiteral("soubor neexistuje");
+    // The system's own words for the error are English. A game program that is there may still
+    // miss something it needs to start.
+    const QString cause = QString::fromStdString(
+        game::ErrorCause::of(error, QFileInfo(paths.game).exists() ? game::ErrorCause::Subject::FileOrFolder
+                                                                   : game::ErrorCause::Subject::File));
     return fail(QStringLiteral("Hru %1 nelze spustit: %2.").arg(QFileInfo(paths.game).filePath(), cause));
 }

@@ -1,6 +1,6 @@
 #include "screens/frame/SystemProgramStarter.h"
 
-#include "game/TextFile.h"
+#include "game/ErrorCause.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -10,16 +10,22 @@ namespace frame {
 
 namespace {
 
+// What is started or opened is a file.
+QString cause(std::errc error)
+{
+    return QString::fromStdString(
+        game::ErrorCause::of(std::make_error_code(error), game::ErrorCause::Subject::File));
+}
+
 // The toolkit says why a program did not start only in English; what the player can mend is
 // whether the file is there and may be run.
 QString whyNotStarted(const QString& program)
 {
     const QFileInfo file(program);
     if (file.isAbsolute() && !file.exists())
-        return QStringLiteral("soubor neexistuje");
+        return cause(std::errc::no_such_file_or_directory);
     if (file.isAbsolute() && !file.isExecutable())
-        return QString::fromStdString(
-            game::TextFile::cause(std::make_error_code(std::errc::permission_denied)));
+        return cause(std::errc::permission_denied);
     return QStringLiteral("program nelze spustit");
 }
 
@@ -28,7 +34,7 @@ QString openerFailure(int code)
 {
     switch (code) {
     case 2:
-        return QStringLiteral("soubor neexistuje");
+        return cause(std::errc::no_such_file_or_directory);
     case 3:
         return QStringLiteral("chybí program, který by ho otevřel");
     case 4:

@@ -70,6 +70,9 @@ TEST(TextFile, AFailedSaveKeepsTheOldFileAndNamesThePlayersFileWithTheCause)
     const fs::path notAFolder = dir.write("soubor", "x");
     EXPECT_EQ(TextFile::save(notAFolder / "Talvenka.ini", kLines),
               failure(notAFolder / "Talvenka.ini", "složka neexistuje"));
+    // A file to be saved is made where it is missing: what is missing is its folder.
+    EXPECT_EQ(TextFile::save(dir.path() / "chybi" / "Talvenka.ini", kLines),
+              failure(dir.path() / "chybi" / "Talvenka.ini", "složka neexistuje"));
 
     fs::create_directory(dir.path() / "Dotaznik.txt");
     EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines),
