@@ -86,6 +86,10 @@ void uncover(const std::u32string& secret, std::u32string& masked, std::u32strin
             masked[i] = secret[i];
 }
 
+// A guess writes its letters one by one while they stand on fewer than one character in this many;
+// one write per place costs about what passing over that many characters does.
+constexpr std::size_t kDensePlaces = 16;
+
 Effect effectOf(DrawError error)
 {
     switch (error) {
@@ -121,7 +125,7 @@ Step Game::newGame(Board board, RandomSource& random)
     }
     Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
     if (drawn.error != DrawError::None) {
-        return {effectOf(drawn.error), {}};
+        return {effectOf(drawn.error), {}, {}};
     }
     return begin(board, std::move(drawn.line));
 }
@@ -142,7 +146,7 @@ Step Game::begin(Board board, std::u32string secret)
     countCovered();
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
-    return settled(Effect::Started);
+    return settled(Effect::Started, TextChange::all());
 }
 
 Step Game::guess(Board board, std::size_t key)
@@ -155,11 +159,13 @@ Step Game::guess(Board board, std::size_t key)
     // The match list's entries are distinct and each hit shows the secret text's own character,
     // so one pass uncovers exactly what rebuilding the masked text once per hit would.
     const std::u32string_view matches = Keyboard::keys(board)[key].matches;
+    TextChange changed;
     // After the other keyboard's loss the guess goes on from the secret text on show.
     if (lossShown_) {
         maskedText_ = secretText_;
         countCovered();
         lossShown_ = false;
+        changed = TextChange::all();
     }
     // A letter is uncovered wherever it stands at once, so the counts tell whether the key hits and
     // what is left to uncover; the text is passed over only for letters still covered.
@@ -173,23 +179,39 @@ Step Game::guess(Board board, std::size_t key)
         if (letter.covered != 0)
             stillCovered.push_back(m);
     }
-    if (!counted) {
-        // No key names such a character today; the whole text is passed over and counted anew.
+    const std::size_t length = std::min(secretText_.size(), maskedText_.size());
+    if (!counted || !numbered(length)) {
+        // No key names such a character today, nor is a text this long numbered: the whole text
+        // is passed over and counted anew.
         uncover(secretText_, maskedText_, matches);
         hit = std::any_of(secretText_.begin(), secretText_.end(),
                           [&](char32_t c) { return matches.find(c) != std::u32string_view::npos; });
         countCovered();
+        changed = TextChange::all();
     } else if (!stillCovered.empty()) {
-        uncover(secretText_, maskedText_, stillCovered);
+        // Letters that stand sparsely are written where they stand; where they are many, one pass
+        // over the text costs less than writing them one by one.
+        std::size_t count = 0;
+        for (const char32_t m : stillCovered)
+            count += letters_[m].occurrences;
+        if (count * kDensePlaces >= length) {
+            uncover(secretText_, maskedText_, stillCovered);
+        } else {
+            for (const char32_t m : stillCovered)
+                for (const std::uint32_t at : places(m))
+                    maskedText_[at] = m;
+        }
         for (const char32_t m : stillCovered) {
             coveredCount_ -= letters_[m].covered;
             letters_[m].covered = 0;
         }
+        if (!changed.whole)
+            changed.letters = stillCovered;
     }
     if (!hit) {
         ++missCount_;
     }
-    return settled(hit ? Effect::Hit : Effect::Miss);
+    return settled(hit ? Effect::Hit : Effect::Miss, changed);
 }
 
 Step Game::endGame(Board board)
@@ -243,9 +265,9 @@ Step Game::applyKeyboardChoice()
 
 // The timers tick between events only, so each sees the action's finished state; they go on in
 // rounds until a whole round changes nothing, as repeating timers would.
-Step Game::settled(Effect effect)
+Step Game::settled(Effect effect, TextChange maskedTextCopy)
 {
-    Step step {effect, {}};
+    Step step {effect, {}, std::move(maskedTextCopy)};
     bool changed = true;
     while (changed) {
         changed = false;
@@ -262,6 +284,7 @@ void Game::countCovered()
     letters_.fill({});
     coveredCount_ = 0;
     const std::size_t length = std::min(secretText_.size(), maskedText_.size());
+    std::size_t counted = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const char32_t c = secretText_[i];
         const bool covered = maskedText_[i] != c;
@@ -269,8 +292,33 @@ void Game::countCovered()
         if (c < kCountedLetters) {
             ++letters_[c].occurrences;
             letters_[c].covered += covered ? 1 : 0;
+            ++counted;
         }
     }
+    places_.clear();
+    if (!numbered(length))
+        return;
+    std::array<std::size_t, kCountedLetters> next {};
+    std::size_t start = 0;
+    for (std::size_t c = 0; c < kCountedLetters; ++c) {
+        letters_[c].start = start;
+        next[c] = start;
+        start += letters_[c].occurrences;
+    }
+    places_.resize(counted);
+    for (std::size_t i = 0; i < length; ++i) {
+        const char32_t c = secretText_[i];
+        if (c < kCountedLetters)
+            places_[next[c]++] = static_cast<std::uint32_t>(i);
+    }
+}
+
+std::span<const std::uint32_t> Game::places(char32_t letter) const
+{
+    if (letter >= kCountedLetters || !numbered(secretText_.size()))
+        return {};
+    const Letter& l = letters_[letter];
+    return std::span<const std::uint32_t>(places_).subspan(l.start, l.occurrences);
 }
 
 bool Game::tick(Timer timer, std::vector<Box>& boxes)

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +73,8 @@ public:
     const std::u32string& maskedTextCopy() const { return maskedText_; }
     // The loss shows the secret text in the masked text's place: only then may the two differ.
     bool lossShown() const { return lossShown_; }
+    // Where the secret text holds a letter that a key names, in order; nothing for other characters.
+    std::span<const std::uint32_t> places(char32_t letter) const;
     int missCount() const { return missCount_; }
     const std::u32string& wordListFile() const { return wordListFile_; }
     void setWordListFile(std::u32string name) { wordListFile_ = std::move(name); }
@@ -109,8 +113,9 @@ private:
     // Whether maskedText() shows the whole secret text. Kept as a count of covered characters, so
     // no action compares a text of megabytes with the secret to find out.
     bool allUncovered() const { return lossShown_ || coveredCount_ == 0; }
-    void countCovered();  // letters_ and coveredCount_ from the texts
-    Step settled(Effect effect);
+    void countCovered();  // letters_, places_ and coveredCount_ from the texts
+    static bool numbered(std::size_t length) { return length <= UINT32_MAX; }  // places_ can hold it
+    Step settled(Effect effect, TextChange maskedTextCopy = {});
     bool tick(Timer timer, std::vector<Box>& boxes);
     bool winPoll(Board board, std::vector<Box>& boxes);
     bool penaltyTick(Board board, std::vector<Box>& boxes);
@@ -129,10 +134,14 @@ private:
     struct Letter {
         std::size_t occurrences = 0;
         std::size_t covered = 0;
+        std::size_t start = 0;  // where its places begin in places_
 
         bool operator==(const Letter&) const = default;
     };
     std::array<Letter, kCountedLetters> letters_ {};
+    // The places of every counted letter of the secret text, letter after letter, so a guess writes
+    // only where its letters stand. Empty for a text too long to number so.
+    std::vector<std::uint32_t> places_;
     std::size_t coveredCount_ = 0;  // characters of maskedText_ that differ from the secret text
     int missCount_ = 0;
     std::u32string wordListFile_ {Topics::kStartFile};

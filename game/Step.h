@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace game {
@@ -21,10 +22,24 @@ enum class Effect {
 
 enum class Box { Win, Loss };
 
+// What an action changed in a text: all of it, which may then have a new length, or the places of
+// the letters named (Game::places), which it uncovered wherever they stand. A screen that shows a
+// text of megabytes converts only that.
+struct TextChange {
+    bool whole = false;
+    std::u32string letters;
+
+    static TextChange all() { return {true, {}}; }
+    bool none() const { return !whole && letters.empty(); }
+
+    bool operator==(const TextChange&) const = default;
+};
+
 // The result of one action, after every timer of the game screen has seen its finished state.
 struct Step {
     Effect effect = Effect::Ignored;
-    std::vector<Box> boxes;  // the boxes the timers asked for, in the order asked
+    std::vector<Box> boxes;     // the boxes the timers asked for, in the order asked
+    TextChange maskedTextCopy;  // what changed in Game::maskedTextCopy()
 
     bool operator==(const Step&) const = default;
 };

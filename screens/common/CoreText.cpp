@@ -6,9 +6,6 @@ namespace common {
 
 namespace {
 
-// Characters compared per round without an early exit, so the compiler can vectorise the round.
-constexpr std::size_t kBlock = 1024;
-
 bool inBasicPlane(char32_t c)
 {
     return c < 0x10000;
@@ -16,57 +13,20 @@ bool inBasicPlane(char32_t c)
 
 }  // namespace
 
-bool CoreText::same(QStringView shown, std::u32string_view text)
+void CoreText::update(QString& shown, std::u32string_view text, std::span<const std::uint32_t> places)
 {
-    // A character beyond the basic plane takes two units and never compares equal here: such a
-    // text is merely converted again.
-    if (static_cast<std::size_t>(shown.size()) != text.size())
-        return false;
-    const char16_t* units = shown.utf16();
-    for (std::size_t start = 0; start < text.size(); start += kBlock) {
-        const std::size_t end = std::min(text.size(), start + kBlock);
-        char32_t differs = 0;
-        for (std::size_t i = start; i < end; ++i)
-            differs |= text[i] ^ units[i];
-        if (differs != 0)
-            return false;
+    char32_t wide = 0;
+    if (static_cast<std::size_t>(shown.size()) == text.size()) {
+        auto* units = reinterpret_cast<char16_t*>(shown.data());
+        for (const std::uint32_t at : places) {
+            wide |= text[at] >> 16;
+            units[at] = static_cast<char16_t>(text[at]);
+        }
     }
-    return true;
-}
-
-bool CoreText::update(QString& shown, std::u32string_view text)
-{
-    if (static_cast<std::size_t>(shown.size()) != text.size()) {
+    if (wide != 0 || static_cast<std::size_t>(shown.size()) != text.size()) {
         shown = QString();
         shown = toQString(text);
-        return true;
     }
-    const auto* units = reinterpret_cast<const char16_t*>(shown.utf16());
-    char16_t* writable = nullptr;
-    for (std::size_t start = 0; start < text.size(); start += kBlock) {
-        const std::size_t end = std::min(text.size(), start + kBlock);
-        char32_t differs = 0;
-        char32_t wide = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            differs |= text[i] ^ units[i];
-            wide |= text[i] >> 16;
-        }
-        if (differs == 0)
-            continue;
-        if (wide != 0) {
-            // Beyond the basic plane a character takes two units: the lengths part, convert anew.
-            shown = QString();
-            shown = toQString(text);
-            return true;
-        }
-        if (!writable) {
-            writable = reinterpret_cast<char16_t*>(shown.data());
-            units = writable;
-        }
-        for (std::size_t i = start; i < end; ++i)
-            writable[i] = static_cast<char16_t>(text[i]);
-    }
-    return writable != nullptr;
 }
 
 QString CoreText::toQString(std::u32string_view text)

@@ -77,7 +77,7 @@ GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     connect(choice_, &KeyboardChoicePanel::okClicked, this, [this] { apply(game_.applyKeyboardChoice()); });
     connect(console_, &ConsolePanel::confirmed, this, &GameScreen::runCommand);
 
-    render(true);
+    render();
 }
 
 GameScreen::~GameScreen() = default;
@@ -101,8 +101,9 @@ void GameScreen::setRandomSource(std::unique_ptr<game::RandomSource> random)
 void GameScreen::buildStorage()
 {
     // Covered by the panels, these labels give every game value a named place on the window.
-    secretText_ = common::Look::label(this, QStringLiteral("text"), QString(), QRect(7920, 5520, 3855, 1335),
-                                      common::Look::white, false);
+    secretText_
+        = common::Look::label(this, QStringLiteral("text"), common::CoreText::toQString(game_.secretText()),
+                              QRect(7920, 5520, 3855, 1335), common::Look::white, false);
     maskedTextCopy_ = common::Look::label(this, QStringLiteral("talv2"), QString(),
                                           QRect(240, 3600, 3255, 495), common::Look::white, false);
     missCount_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255),
@@ -171,7 +172,7 @@ void GameScreen::runCommand()
 
 void GameScreen::apply(const game::Step& step)
 {
-    render(step.effect == game::Effect::Started);
+    render(step);
     for (const game::Box box : step.boxes) {
         if (box == game::Box::Win)
             emit winBoxRequested();
@@ -180,24 +181,9 @@ void GameScreen::apply(const game::Step& step)
     }
 }
 
-void GameScreen::render(bool secretChanged)
+void GameScreen::render(const game::Step& step)
 {
-    // Only what changed is converted, in place; the working copy shares the masked text's when
-    // they are equal, and lets go of it first, or the change would copy the whole text.
-    if (!common::CoreText::same(maskedText_->text(), game_.maskedText())) {
-        maskedTextCopy_->setText(QString());
-        common::CoreText::show(*maskedText_, game_.maskedText());
-    }
-    // Only a shown loss parts the two; no need to compare a huge text otherwise.
-    if (!game_.lossShown() || game_.maskedTextCopy() == game_.maskedText()) {
-        if (maskedTextCopy_->text().constData() != maskedText_->text().constData())
-            maskedTextCopy_->setText(maskedText_->text());
-    } else {
-        common::CoreText::show(*maskedTextCopy_, game_.maskedTextCopy());
-    }
-    // Only a new game changes the secret text: a huge one is not compared after every guess.
-    if (secretChanged)
-        common::CoreText::show(*secretText_, game_.secretText());
+    showMaskedTexts(step);
     missCount_->setText(QString::number(game_.missCount()));
     const QString wordListFile = common::CoreText::toQString(game_.wordListFile());
     // The panels lie in board order, each over those before it.
@@ -219,6 +205,36 @@ void GameScreen::render(bool secretChanged)
     choice_->render(game_.chosenKeyboard());
     gallows_->render(game_);
     indicator_->render(game_);
+}
+
+// A secret may be a line of megabytes: only what the step reports changed is converted, in place,
+// and the two masked texts share one conversion while they are equal.
+void GameScreen::showMaskedTexts(const game::Step& step)
+{
+    const game::TextChange& changed = step.maskedTextCopy;
+    if (step.effect == game::Effect::Started) {
+        secretText_->setText(QString());
+        secretText_->setText(common::CoreText::toQString(game_.secretText()));
+    }
+    if (!changed.none()) {
+        // The labels let go of the text first, or the change would copy it whole.
+        QString copy = maskedTextCopy_->text();
+        maskedTextCopy_->setText(QString());
+        maskedText_->setText(QString());
+        if (changed.whole) {
+            copy = QString();
+            copy = common::CoreText::toQString(game_.maskedTextCopy());
+        }
+        for (const char32_t letter : changed.letters)
+            common::CoreText::update(copy, game_.maskedTextCopy(), game_.places(letter));
+        maskedTextCopy_->setText(copy);
+    }
+    // A loss shows the secret text in the masked text's place.
+    const QString& shown = game_.lossShown() ? secretText_->text() : maskedTextCopy_->text();
+    if (maskedText_->text().constData() != shown.constData()) {
+        maskedText_->setText(QString());
+        maskedText_->setText(shown);
+    }
 }
 
 void GameScreen::mouseMoveEvent(QMouseEvent* event)

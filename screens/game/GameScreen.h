@@ -58,7 +58,8 @@ private:
     void newGame(game::Board board);
     void runCommand();
     void apply(const game::Step& step);  // renders the step's state and asks for its boxes
-    void render(bool secretChanged = false);
+    void render(const game::Step& step = {});
+    void showMaskedTexts(const game::Step& step);
 
     game::Game game_;
     std::unique_ptr<game::RandomSource> random_;

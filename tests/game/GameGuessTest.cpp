@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 
@@ -157,6 +158,45 @@ TEST(GameGuess, BothKeyboardsTakeTurnsOnOneText)
         }
     }
     EXPECT_GT(hits, 100);  // the rounds do reach the letters
+}
+
+// A step's report of what it changed in the masked text is all a screen needs: a copy patched
+// only there follows the text through guesses on both keyboards, losses and new games.
+TEST(GameGuess, AStepReportsEveryCharacterItChanged)
+{
+    std::mt19937 random(29);
+    const std::u32string alphabet = U"aAáÁeEěĚzZžŽkKoOöß -!0\U0001F600";
+    std::map<std::string, int> seen;
+    Game g;
+    std::u32string followed = g.maskedTextCopy();
+    for (int action = 0; action < 4000; ++action) {
+        const Board board = random() % 2 ? Board::Simple : Board::Extended;
+        game::Step step;
+        if (g.keyboard(board).newGameEnabled && random() % 2 == 0) {
+            std::u32string text(random() % 300, U' ');
+            for (char32_t& c : text)
+                c = alphabet[random() % alphabet.size()];
+            step = g.begin(board, text);
+        } else {
+            step = g.guess(board, random() % game::Keyboard::keys(board).size());
+        }
+        const game::TextChange& changed = step.maskedTextCopy;
+        const std::u32string& copy = g.maskedTextCopy();
+        if (changed.whole) {
+            followed = copy;
+            ++seen[step.effect == Effect::Started ? "new text" : "whole"];
+        } else if (!changed.none()) {
+            for (const char32_t letter : changed.letters)
+                for (const std::uint32_t at : g.places(letter))
+                    followed.at(at) = copy.at(at);
+            ++seen["letters"];
+        }
+        if (std::find(step.boxes.begin(), step.boxes.end(), game::Box::Loss) != step.boxes.end())
+            ++seen["loss"];
+        ASSERT_EQ(followed, copy) << "action " << action;
+    }
+    for (const char* kind : {"new text", "letters", "loss"})
+        EXPECT_GT(seen[kind], 10) << kind;
 }
 
 TEST(GameGuess, KeysGuessOncePerGameAndOnlyDuringIt)

@@ -51,7 +51,8 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
     ASSERT_TRUE(lost.pieceVisible(Piece::LegLeft));
 
     const auto simpleBefore = lost.keyboard(Board::Simple);
-    EXPECT_EQ(lost.begin(Board::Extended, U"Města ČR, 2000!"), (Step {Effect::Started, {}}));
+    EXPECT_EQ(lost.begin(Board::Extended, U"Města ČR, 2000!"),
+              (Step {Effect::Started, {}, game::TextChange::all()}));
     const auto& k = lost.keyboard(Board::Extended);
     EXPECT_FALSE(k.newGameEnabled);
     EXPECT_TRUE(k.endGameEnabled);
@@ -78,13 +79,13 @@ TEST(GameStart, NewGameDrawsFromTheCurrentFile)
     Game g;
     game::FixedRandom middle(0.5);
     // "jmena.tlv" finds "Jmena.tlv".
-    EXPECT_EQ(g.newGame(Board::Simple, middle), (Step {Effect::Started, {}}));
+    EXPECT_EQ(g.newGame(Board::Simple, middle), (Step {Effect::Started, {}, game::TextChange::all()}));
     EXPECT_EQ(g.secretText(), U"Eva");
     EXPECT_EQ(g.maskedText(), U"---");
     EXPECT_EQ(g.newGame(Board::Simple, middle), Step {});
 
     // A topic chosen on the other panel decides the next game's file.
-    EXPECT_EQ(g.selectTopic(Board::Extended, 2), (Step {Effect::Done, {}}));
+    EXPECT_EQ(g.selectTopic(Board::Extended, 2), (Step {Effect::Done, {}, {}}));
     EXPECT_EQ(g.wordListFile(), U"Vtipy.tlv");
     EXPECT_EQ(g.secretText(), U"Eva");
     g.endGame(Board::Simple);
@@ -110,7 +111,7 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing)
         g.setWordListFile(file);
         const Game before = g;
         game::FixedRandom random(0.0);
-        EXPECT_EQ(g.newGame(Board::Extended, random), (Step {effect, {}}));
+        EXPECT_EQ(g.newGame(Board::Extended, random), (Step {effect, {}, {}}));
         EXPECT_TRUE(g == before) << std::string(file.begin(), file.end());
     }
 }
@@ -121,7 +122,8 @@ TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
     dir.write("jmena.tlv", "Jan\r\n\r\n");
     Game g;
     game::FixedRandom last(0.99);
-    EXPECT_EQ(g.newGame(Board::Simple, last), (Step {Effect::Started, {game::Box::Win}}));
+    EXPECT_EQ(g.newGame(Board::Simple, last),
+              (Step {Effect::Started, {game::Box::Win}, game::TextChange::all()}));
     EXPECT_EQ(g.secretText(), U"");
     EXPECT_TRUE(g.keyboard(Board::Simple).newGameEnabled);  // the won game is over at once
 }

@@ -2,6 +2,10 @@
 #include "screens/game/SecretTextBox.h"
 #include "screens/game/WrappedLabel.h"
 
+#include <QAccessible>
+
+#include <string_view>
+
 namespace {
 
 using game::Board;
@@ -48,6 +52,48 @@ TEST_F(MaskedTextTest, AHugeSecretIsShownFromItsStart)
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_LT(lines.size(), 20);
     EXPECT_EQ(lines.first().toStdString(), "--------- --- ---------");
+}
+
+// Each action converts only what it changed: both masked-text labels, and what a screen reader
+// is told, still hold the core's texts after letters at both ends of a long secret, a loss that
+// shows the secret and a new game of another length.
+TEST_F(MaskedTextTest, BothLabelsFollowEveryChangeOfALongSecret)
+{
+    QString line = QStringLiteral("Kolo ");
+    for (int i = 0; i < 600; ++i)
+        line += QStringLiteral("mlýn ");
+    line += QStringLiteral("okolo");
+    writeList("jmena.tlv", {line});
+    auto& screen = open(game::PenaltyStyle::Classic);
+    auto* talv = child<QLabel>(QStringLiteral("talv"));
+    ASSERT_NE(talv, nullptr);
+    const auto expectCoreTexts = [&](const char* when) {
+        const game::Game& core = screen.game();
+        EXPECT_EQ(talv->text(), QString::fromStdU32String(core.maskedText())) << when;
+        EXPECT_EQ(textOf("talv2"), QString::fromStdU32String(core.maskedTextCopy())) << when;
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(talv);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), talv->text()) << when;
+    };
+
+    click("Command15");
+    expectCoreTexts("new game");
+    press(Board::Extended, U'O');
+    EXPECT_TRUE(talv->text().startsWith(QStringLiteral("-o-o ----"))) << talv->text().left(20).toStdString();
+    EXPECT_TRUE(talv->text().endsWith(QStringLiteral(" o-o-o")));
+    expectCoreTexts("O");
+    press(Board::Extended, U'Ý');
+    expectCoreTexts("Ý");
+    for (const char32_t miss : std::u32string_view(U"ABCDEFGHIJP"))
+        press(Board::Extended, miss);
+    ASSERT_TRUE(screen.game().lossShown());
+    EXPECT_EQ(talv->text(), line);
+    expectCoreTexts("loss");
+
+    writeList("jmena.tlv", {"Pes"});
+    click("Command15");
+    EXPECT_EQ(talv->text(), "---");
+    expectCoreTexts("next game");
 }
 
 TEST(SecretTextBoxLines, BreakOnlyBetweenWords)
