@@ -1,5 +1,6 @@
 #include "screens/frame/CreditsScreen.h"
 
+#include "platform/window/WindowCaption.h"
 #include "screens/common/ClickLabel.h"
 #include "screens/common/Look.h"
 #include "screens/common/Maker.h"
@@ -7,10 +8,12 @@
 #include "screens/common/Shape.h"
 #include "screens/frame/Pictures.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QWindow>
 
 namespace frame {
 
@@ -49,6 +52,27 @@ CreditsScreen::CreditsScreen(QWidget* parent)
     auto* portrait = new common::Picture(this, QStringLiteral("Picture1"), Pictures::kPortrait,
                                          QRect(5280, 1680, 1695, 2295));
     portrait->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+// The caption stays empty on the window system as well, where the toolkit would show the
+// program's name: each time it hands the window system a title, that is emptied again. It does so
+// on every title set, when it makes a native window for the screen, and when it remakes that
+// window on its own while showing it; the last is seen only as the window is exposed.
+bool CreditsScreen::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        windowHandle()->installEventFilter(this);
+    if (event->type() == QEvent::WinIdChange || event->type() == QEvent::WindowTitleChange)
+        platform::WindowCaption::clear(windowHandle());
+    return handled;
+}
+
+bool CreditsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        platform::WindowCaption::clear(windowHandle());
+    return QWidget::eventFilter(watched, event);
 }
 
 void CreditsScreen::addTexts()

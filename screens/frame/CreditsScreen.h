@@ -14,6 +14,10 @@ signals:
     void okClicked();
     void questionnaireRequested();  // a click on "dotazník"
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void addTexts();
     void addQuestionnaireLink();
