@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -41,6 +42,39 @@ void paint(QWidget* widget)
     QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
     widget->render(&image);
     benchmark::DoNotOptimize(image.constBits());
+}
+
+// Counts the paint events a widget gets. The shown screen repaints what a click changed while the
+// click's events are handled, so a click benchmark measures that one paint and checks it happened
+// instead of rendering the panel a second time.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    int count() const { return count_; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int count_ = 0;
+};
+
+// Reports the paints per measured action, and fails the benchmark where an action that changed
+// the masked text was not repainted within it: it would then be timed without its repaint.
+void reportPaints(benchmark::State& state, int changes, int timedPaints)
+{
+    if (timedPaints < changes)
+        state.SkipWithError("an action that changed the masked text was not repainted within it");
+    state.counters["paints"] = benchmark::Counter(timedPaints, benchmark::Counter::kAvgIterations);
 }
 
 // A game screen playing in a scratch folder whose topic list holds the huge secret.
@@ -86,6 +120,10 @@ public:
     }
 
     QWidget* maskedTextPanel() const { return screen_->findChild<QWidget*>(QStringLiteral("Frame1")); }
+    QWidget* maskedTextLabel() const
+    {
+        return maskedTextPanel()->findChild<QWidget*>(QStringLiteral("talv"));
+    }
     gamescreen::GameScreen& screen() { return *screen_; }
 
 private:
@@ -113,13 +151,17 @@ BENCHMARK(BM_MaskedTextPanel)->Unit(benchmark::kMillisecond);
 void BM_MaskedTextNewGame(benchmark::State& state)
 {
     HugeGame game;
+    PaintCounter paints(game.maskedTextLabel());
+    int paintsOutside = 0;
     for (auto _ : state) {
         game.newGame();
-        paint(game.maskedTextPanel());
         state.PauseTiming();
+        const int before = paints.count();
         game.click(QStringLiteral("Command14"));
+        paintsOutside += paints.count() - before;
         state.ResumeTiming();
     }
+    reportPaints(state, static_cast<int>(state.iterations()), paints.count() - paintsOutside);
     bench::reportPeakMemory(state);
 }
 BENCHMARK(BM_MaskedTextNewGame)->Unit(benchmark::kMillisecond);
@@ -128,13 +170,22 @@ void BM_MaskedTextGuess(benchmark::State& state)
 {
     HugeGame game;
     game.newGame();
+    PaintCounter paints(game.maskedTextLabel());
+    int hits = 0;
+    int paintsOutside = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        const int before = paints.count();
         const QString key = game.nextKey();
+        const int misses = game.screen().game().missCount();
+        paintsOutside += paints.count() - before;
         state.ResumeTiming();
         game.click(key);
-        paint(game.maskedTextPanel());
+        state.PauseTiming();
+        hits += game.screen().game().missCount() == misses ? 1 : 0;
+        state.ResumeTiming();
     }
+    reportPaints(state, hits, paints.count() - paintsOutside);
     bench::reportPeakMemory(state);
 }
 BENCHMARK(BM_MaskedTextGuess)->Unit(benchmark::kMillisecond);
