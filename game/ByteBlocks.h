@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace game {
 
@@ -17,6 +18,8 @@ public:
     virtual std::optional<std::string_view> next() = 0;
     // Moves to the byte at `offset` without reading what lies before it; false when that fails.
     virtual bool seek(std::uint64_t offset) = 0;
+    // Why the last read failed, where the system said; empty otherwise.
+    virtual std::error_code failure() const { return {}; }
 };
 
 // Bytes already in memory, cut into blocks of a chosen size: small blocks put line ends on block

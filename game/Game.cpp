@@ -125,7 +125,7 @@ Step Game::newGame(Board board, RandomSource& random)
     }
     Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
     if (drawn.error != DrawError::None) {
-        return {effectOf(drawn.error), {}, {}};
+        return {effectOf(drawn.error), {}, {}, drawn.cause};
     }
     return begin(board, std::move(drawn.line));
 }
@@ -267,7 +267,7 @@ Step Game::applyKeyboardChoice()
 // rounds until a whole round changes nothing, as repeating timers would.
 Step Game::settled(Effect effect, TextChange maskedTextCopy)
 {
-    Step step {effect, {}, std::move(maskedTextCopy)};
+    Step step {effect, {}, std::move(maskedTextCopy), {}};
     bool changed = true;
     while (changed) {
         changed = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace game {
@@ -40,6 +41,7 @@ struct Step {
     Effect effect = Effect::Ignored;
     std::vector<Box> boxes;     // the boxes the timers asked for, in the order asked
     TextChange maskedTextCopy;  // what changed in Game::maskedTextCopy()
+    std::error_code cause;      // why the word list could not be read, where the system said
 
     bool operator==(const Step&) const = default;
 };

@@ -8,6 +8,7 @@
 #include "game/Utf8.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -28,7 +29,10 @@ public:
     {
         // Unbuffered: each block is one read from the system, with no copy through the stream's buffer.
         in_.rdbuf()->pubsetbuf(nullptr, 0);
+        errno = 0;
         in_.open(path, std::ios::binary);
+        if (!in_.is_open())
+            noteFailure();
     }
     bool seek(std::uint64_t offset) override
     {
@@ -38,15 +42,27 @@ public:
     bool isOpen() const { return in_.is_open(); }
     std::optional<std::string_view> next() override
     {
+        errno = 0;
         in_.read(buffer_.get(), static_cast<std::streamsize>(blockSize_));
         if (in_.bad()) {
+            noteFailure();
             return std::nullopt;
         }
         return std::string_view(buffer_.get(), static_cast<std::size_t>(in_.gcount()));
     }
 
+    std::error_code failure() const override { return failure_; }
+
 private:
+    // The stream keeps no reason of its own; the system's, if it gave one, is still in errno.
+    void noteFailure()
+    {
+        if (errno != 0)
+            failure_ = std::error_code(errno, std::generic_category());
+    }
+
     std::ifstream in_;
+    std::error_code failure_;
     std::unique_ptr<char[]> buffer_;
     std::size_t blockSize_;
 };
@@ -68,21 +84,37 @@ WordListFile WordListFile::inMemory(std::string_view bytes, std::size_t blockSiz
 }
 
 // Opens only regular files: a directory, a pipe or a device named like a word list is not one.
-std::unique_ptr<ByteBlocks> WordListFile::open() const
+std::unique_ptr<ByteBlocks> WordListFile::open(std::error_code& cause) const
 {
     if (memory_) {
         return std::make_unique<MemoryBlocks>(*memory_, blockSize_);
     }
-    std::error_code ec;
-    const fs::file_status status = fs::status(path_, ec);
-    if (ec || !fs::is_regular_file(status)) {
+    const fs::file_status status = fs::status(path_, cause);
+    if (cause) {
+        return nullptr;
+    }
+    if (fs::is_directory(status)) {
+        cause = std::make_error_code(std::errc::is_a_directory);
+        return nullptr;
+    }
+    if (!fs::is_regular_file(status)) {
         return nullptr;
     }
     auto file = std::make_unique<FileBlocks>(path_, blockSize_);
     if (!file->isOpen()) {
+        cause = file->failure();
         return nullptr;
     }
     return file;
+}
+
+// A file that cannot be counted or read is unreadable where it is there, and missing where not.
+Draw WordListFile::failure(std::error_code cause) const
+{
+    if (!present()) {
+        return {DrawError::Missing, {}, {}};
+    }
+    return {DrawError::Unreadable, {}, cause};
 }
 
 struct WordListFile::Stamp {
@@ -114,7 +146,8 @@ bool WordListFile::present() const
 
 std::optional<std::uint64_t> WordListFile::countLines() const
 {
-    const auto blocks = open();
+    std::error_code cause;
+    const auto blocks = open(cause);
     if (!blocks) {
         return std::nullopt;
     }
@@ -132,17 +165,18 @@ std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const
 
 Draw WordListFile::read(std::uint64_t k, const LineScanner::Index* index) const
 {
-    auto blocks = open();
+    std::error_code cause;
+    auto blocks = open(cause);
     auto found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes, index) : std::nullopt;
     if (found && !found->found && found->lines > 0) {
         // The file has become shorter since it was counted: its last line stands in for line k.
         k = found->lines;
-        blocks = open();
+        blocks = open(cause);
         found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes) : std::nullopt;
     }
     Draw result;
     if (!found) {
-        result.error = present() ? DrawError::Unreadable : DrawError::Missing;
+        result = failure(blocks ? blocks->failure() : cause);
     } else if (found->tooLong) {
         result.error = DrawError::LineTooLong;
     } else {
@@ -187,13 +221,14 @@ Draw WordListFile::draw(RandomSource& random) const
 {
     LineScanner::Index index;
     const auto counted = stamp();
-    const auto blocks = open();
+    std::error_code cause;
+    const auto blocks = open(cause);
     const auto count = blocks ? LineScanner::countLines(*blocks, kMaxLines, &index) : std::nullopt;
     if (!count) {
-        return {present() ? DrawError::Unreadable : DrawError::Missing, {}};
+        return failure(blocks ? blocks->failure() : cause);
     }
     if (*count == 0) {
-        return {DrawError::NoLines, {}};
+        return {DrawError::NoLines, {}, {}};
     }
     // The index tells where lines start only in the file as it was counted.
     const bool unchanged = counted && counted == stamp();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace game {
 
@@ -18,7 +19,8 @@ enum class DrawError { None, Missing, Unreadable, NoLines, LineTooLong };
 
 struct Draw {
     DrawError error = DrawError::None;
-    std::u32string line;  // the drawn line, decoded; empty on error
+    std::u32string line;    // the drawn line, decoded; empty on error
+    std::error_code cause;  // why an unreadable file could not be read, where that is known
 };
 
 // A word list: Windows-1250 or UTF-8 text, one puzzle per line, in the line format of LineScanner.
@@ -64,7 +66,8 @@ private:
     std::optional<Stamp> stamp() const;
     Draw read(std::uint64_t k, const LineScanner::Index* index) const;
     bool present() const;
-    std::unique_ptr<ByteBlocks> open() const;
+    std::unique_ptr<ByteBlocks> open(std::error_code& cause) const;
+    Draw failure(std::error_code cause) const;
 
     std::filesystem::path path_;
     std::optional<std::string_view> memory_;

@@ -1,6 +1,7 @@
 #include "screens/game/GameScreen.h"
 
 #include "game/CommandParser.h"
+#include "game/ErrorCause.h"
 #include "game/RandomSource.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
@@ -24,12 +25,16 @@ namespace {
 
 using game::Board;
 
-QString failureMessage(game::Effect effect, const QString& file)
+QString failureMessage(const game::Step& step, const QString& file)
 {
-    switch (effect) {
+    switch (step.effect) {
     case game::Effect::FileMissing:
         return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
     case game::Effect::FileUnreadable:
+        if (step.cause)
+            return QStringLiteral("Soubor „%1“ nelze přečíst: %2.")
+                .arg(file, QString::fromStdString(
+                               game::ErrorCause::of(step.cause, game::ErrorCause::Subject::File)));
         return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
     case game::Effect::FileEmpty:
         return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
@@ -143,8 +148,7 @@ void GameScreen::newGame(Board board)
 {
     const game::Step step = game_.newGame(board, *random_);
     apply(step);
-    if (const QString message
-        = failureMessage(step.effect, common::CoreText::toQString(game_.wordListFile()));
+    if (const QString message = failureMessage(step, common::CoreText::toQString(game_.wordListFile()));
         !message.isEmpty())
         emit failureReported(message);
 }

@@ -52,7 +52,7 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
 
     const auto simpleBefore = lost.keyboard(Board::Simple);
     EXPECT_EQ(lost.begin(Board::Extended, U"Města ČR, 2000!"),
-              (Step {Effect::Started, {}, game::TextChange::all()}));
+              (Step {Effect::Started, {}, game::TextChange::all(), {}}));
     const auto& k = lost.keyboard(Board::Extended);
     EXPECT_FALSE(k.newGameEnabled);
     EXPECT_TRUE(k.endGameEnabled);
@@ -79,13 +79,13 @@ TEST(GameStart, NewGameDrawsFromTheCurrentFile)
     Game g;
     game::FixedRandom middle(0.5);
     // "jmena.tlv" finds "Jmena.tlv".
-    EXPECT_EQ(g.newGame(Board::Simple, middle), (Step {Effect::Started, {}, game::TextChange::all()}));
+    EXPECT_EQ(g.newGame(Board::Simple, middle), (Step {Effect::Started, {}, game::TextChange::all(), {}}));
     EXPECT_EQ(g.secretText(), U"Eva");
     EXPECT_EQ(g.maskedText(), U"---");
     EXPECT_EQ(g.newGame(Board::Simple, middle), Step {});
 
     // A topic chosen on the other panel decides the next game's file.
-    EXPECT_EQ(g.selectTopic(Board::Extended, 2), (Step {Effect::Done, {}, {}}));
+    EXPECT_EQ(g.selectTopic(Board::Extended, 2), (Step {Effect::Done, {}, {}, {}}));
     EXPECT_EQ(g.wordListFile(), U"Vtipy.tlv");
     EXPECT_EQ(g.secretText(), U"Eva");
     g.endGame(Board::Simple);
@@ -100,18 +100,19 @@ TEST(GameStart, FileWithoutAPuzzleStartsNothing)
     std::filesystem::create_directory(dir.path() / "slozka.tlv");
     // One line of zero bytes that takes no room on the disk.
     std::filesystem::resize_file(dir.write("dlouhy.tlv", ""), game::WordListFile::kMaxLineBytes + 1);
-    const std::pair<std::u32string, Effect> cases[] = {
-        {U"chybi.tlv", Effect::FileMissing},
-        {U"prazdny.tlv", Effect::FileEmpty},
-        {U"slozka.tlv", Effect::FileUnreadable},
-        {U"dlouhy.tlv", Effect::FileLineTooLong},
+    const auto directory = std::make_error_code(std::errc::is_a_directory);
+    const std::tuple<std::u32string, Effect, std::error_code> cases[] = {
+        {U"chybi.tlv", Effect::FileMissing, {}},
+        {U"prazdny.tlv", Effect::FileEmpty, {}},
+        {U"slozka.tlv", Effect::FileUnreadable, directory},
+        {U"dlouhy.tlv", Effect::FileLineTooLong, {}},
     };
-    for (const auto& [file, effect] : cases) {
+    for (const auto& [file, effect, cause] : cases) {
         Game g(PenaltyStyle::Classic);
         g.setWordListFile(file);
         const Game before = g;
         game::FixedRandom random(0.0);
-        EXPECT_EQ(g.newGame(Board::Extended, random), (Step {effect, {}, {}}));
+        EXPECT_EQ(g.newGame(Board::Extended, random), (Step {effect, {}, {}, cause}));
         EXPECT_TRUE(g == before) << std::string(file.begin(), file.end());
     }
 }
@@ -123,7 +124,7 @@ TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
     Game g;
     game::FixedRandom last(0.99);
     EXPECT_EQ(g.newGame(Board::Simple, last),
-              (Step {Effect::Started, {game::Box::Win}, game::TextChange::all()}));
+              (Step {Effect::Started, {game::Box::Win}, game::TextChange::all(), {}}));
     EXPECT_EQ(g.secretText(), U"");
     EXPECT_TRUE(g.keyboard(Board::Simple).newGameEnabled);  // the won game is over at once
 }

@@ -249,7 +249,9 @@ TEST_F(WordListFileTest, DrawOfABadFileSaysWhy)
     const WordListFile directory(dir_.path() / "slozka.tlv");
     EXPECT_EQ(directory.countLines(), std::nullopt);
     EXPECT_EQ(directory.readLine(1), std::nullopt);
-    EXPECT_EQ(directory.draw(random).error, DrawError::Unreadable);
+    const auto drawnDirectory = directory.draw(random);
+    EXPECT_EQ(drawnDirectory.error, DrawError::Unreadable);
+    EXPECT_EQ(drawnDirectory.cause, std::errc::is_a_directory);
 
     const auto empty = file("\r\n\r\n").draw(random);
     EXPECT_EQ(empty.error, DrawError::None);  // a file of line ends has that many empty lines
@@ -269,7 +271,9 @@ TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable)
 #endif
     game::FixedRandom random(0.0);
     EXPECT_EQ(WordListFile(path).countLines(), std::nullopt);
-    EXPECT_EQ(WordListFile(path).draw(random).error, DrawError::Unreadable);
+    const auto drawn = WordListFile(path).draw(random);
+    EXPECT_EQ(drawn.error, DrawError::Unreadable);
+    EXPECT_EQ(drawn.cause, std::errc::permission_denied);
 }
 
 TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead)
@@ -306,9 +310,9 @@ TEST_F(WordListFileTest, ALongerLineIsRefusedAndTheOthersStillPlay)
     ASSERT_EQ(f.countLines(), 3u);
     EXPECT_EQ(f.readLine(2), std::nullopt);
     const std::pair<double, game::Draw> cases[] = {
-        {0.0, {DrawError::None, U"Jan"}},
-        {0.5, {DrawError::LineTooLong, U""}},
-        {0.9, {DrawError::None, U"Eva"}},
+        {0.0, {DrawError::None, U"Jan", {}}},
+        {0.5, {DrawError::LineTooLong, U"", {}}},
+        {0.9, {DrawError::None, U"Eva", {}}},
     };
     for (const auto& [r, expected] : cases) {
         game::FixedRandom random(r);

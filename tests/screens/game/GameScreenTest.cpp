@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(WordLists, Failures,
                                                     [](const test::TempDir& dir) {
                                                         ASSERT_TRUE(QDir(dir.path()).mkdir("jmena.tlv"));
                                                     },
-                                                    "Soubor „jmena.tlv“ nelze přečíst."},
+                                                    "Soubor „jmena.tlv“ nelze přečíst: je to složka."},
                                            Failure {"LineTooLong",
                                                     [](const test::TempDir& dir) {
                                                         std::filesystem::resize_file(
