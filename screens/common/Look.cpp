@@ -76,7 +76,7 @@ QLabel* Look::label(QWidget* parent, const QString& name, const QString& text, c
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setGeometry(rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    l->setGeometry(rect(twipsRect));
     l->setFont(dialogFont());
     if (transparent)
         paintText(l, color);

@@ -20,6 +20,10 @@ public:
     // The full-screen screens: 12000 x 9000 twips.
     static QSize screenSize() { return {px(12000), px(9000)}; }
     static QRect rect(int left, int top, int width, int height);  // twips in, pixels out
+    static QRect rect(const QRect& twips)
+    {
+        return rect(twips.x(), twips.y(), twips.width(), twips.height());
+    }
 
     static inline const QColor black {0, 0, 0};
     static inline const QColor white {255, 255, 255};

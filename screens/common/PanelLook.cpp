@@ -11,15 +11,6 @@
 
 namespace common {
 
-namespace {
-
-QRect place(const QRect& twips)
-{
-    return Look::rect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
-}  // namespace
-
 void PanelLook::apply(QWidget* widget)
 {
     // Push buttons on a panel take the system's colours of their own (see `button`).
@@ -41,7 +32,7 @@ void PanelLook::systemColours(QWidget* widget)
 void PanelLook::setUp(QWidget* panel, const QString& name, const QRect& twips)
 {
     panel->setObjectName(name);
-    panel->setGeometry(place(twips));
+    panel->setGeometry(Look::rect(twips));
     apply(panel);
 }
 
@@ -80,7 +71,7 @@ QPushButton* PanelLook::button(QWidget* parent, const QString& name, const QStri
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
-    button->setGeometry(place(twips));
+    button->setGeometry(Look::rect(twips));
     systemColours(button);
     button->setFont(Look::dialogFont());
     button->setAutoDefault(false);

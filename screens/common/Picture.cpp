@@ -16,7 +16,7 @@ Picture::Picture(QWidget* parent, const QString& name, const QString& resource, 
     , resource_(resource)
 {
     setObjectName(name);
-    setGeometry(Look::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    setGeometry(Look::rect(twipsRect));
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     render();
 }

@@ -30,7 +30,7 @@ BoxWindow::BoxWindow(QWidget* parent, const QString& name, const QString& captio
 QLabel* BoxWindow::addOkLabel(const QString& name, const QRect& twipsRect)
 {
     auto* ok = new common::ClickLabel(this, name, QStringLiteral("Ok"));
-    ok->setGeometry(common::Look::rect(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height()));
+    ok->setGeometry(common::Look::rect(twipsRect));
     ok->setFont(common::Look::dialogFont());
     common::Look::paintText(ok, common::Look::white);
     connect(ok, &common::ClickLabel::clicked, this, &QWidget::close);
