@@ -20,7 +20,7 @@ class GameScreen;
 
 namespace frame {
 
-// Owns the ten screens of the game and is the one place that creates, shows and closes them,
+// Owns the screens of the game and is the one place that creates, shows and closes them,
 // wires their requests to each other and to the file actions, and ends the system.
 // A screen is closed (no window), open and hidden, or open and shown. Touching a closed screen
 // creates it hidden, with its load step; showing creates it when needed, then brings it to the
@@ -38,8 +38,9 @@ public:
         DateTime,
         Win,
         Loss,
-        SecretText
+        SecretText  // stays last: the count below is taken from it
     };
+    static constexpr std::size_t kScreenCount = static_cast<std::size_t>(Screen::SecretText) + 1;
 
     explicit Navigator(std::unique_ptr<ProgramStarter> starter, QObject* parent = nullptr);
     ~Navigator() override;
@@ -75,7 +76,7 @@ private:
     QPointer<QWidget>& slot(Screen screen) { return windows_[static_cast<std::size_t>(screen)]; }
 
     FileActions files_;
-    std::array<QPointer<QWidget>, 10> windows_;
+    std::array<QPointer<QWidget>, kScreenCount> windows_;
     std::vector<Screen> order_;  // shown screens, the front one last
 };
 
