@@ -44,7 +44,7 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
     setWindowIcon(Pictures::menuIcon());
     setFixedSize(common::Look::screenSize());
     common::Look::blackSurface(this, common::Look::white);
-    setCursor(Pictures::hiddenCursor());
+    setCursor(Qt::BlankCursor);
 
     new common::Picture(this, QStringLiteral("Image1"), Pictures::kTitle, QRect(3120, 240, 5700, 2055));
     const QFont rowFont = common::Look::font(QStringLiteral("MS Sans Serif"), 24, true);

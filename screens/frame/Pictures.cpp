@@ -33,13 +33,6 @@ void Pictures::markApplication()
     QGuiApplication::setWindowIcon(menuIcon());
 }
 
-QCursor Pictures::hiddenCursor()
-{
-    QPixmap clear(kPointerSize, kPointerSize);
-    clear.fill(Qt::transparent);
-    return QCursor(clear, kPointerSize / 2, kPointerSize / 2);
-}
-
 QCursor Pictures::crossCursor()
 {
     return QCursor(render(kCrossCursor, kPointerSize), kPointerSize / 2, kPointerSize / 2);

@@ -6,8 +6,8 @@
 
 namespace frame {
 
-// The frame's drawn pictures that are not placed as controls: the menu's window icon and the two
-// mouse pointers.
+// The frame's drawn pictures that are not placed as controls: the menu's window icon and the
+// pointer over the warning.
 class Pictures {
 public:
     static inline const QString kTitle = QStringLiteral(":/frame/title.svg");
@@ -23,8 +23,6 @@ public:
     // on X11 by the window class "Talvenka", the application's name) and gives each the game's
     // icon; called by each of the game's programs once its application exists.
     static void markApplication();
-    // Over the keyboard-driven screens the pointer is there but cannot be seen.
-    static QCursor hiddenCursor();
     // A red circle with a white cross, its hot spot in the middle.
     static QCursor crossCursor();
 };

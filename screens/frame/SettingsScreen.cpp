@@ -24,7 +24,7 @@ SettingsScreen::SettingsScreen(game::Settings settings, QWidget* parent)
     setWindowTitle(QStringLiteral("Form3"));
     setFixedSize(common::Look::screenSize());
     common::Look::paint(this, common::Look::white, common::Look::black);
-    setCursor(Pictures::hiddenCursor());
+    setCursor(Qt::BlankCursor);
 
     new common::Picture(this, QStringLiteral("Image1"), Pictures::kSettingsTitle,
                         QRect(2040, 240, 8625, 2055));

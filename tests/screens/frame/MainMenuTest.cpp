@@ -233,10 +233,8 @@ TEST_F(MainMenuTest, WindowModeWarnsAtTheFirstMenuAndHoldsTheKeysUntilClosed)
         ++top;
     EXPECT_LE(top, captionMiddle + 1) << "the warning frame's outline lies below its top edge";
     // The pointer cannot be seen over the rows; over the warning it is the red cross.
-    const auto centreAlpha
-        = [](const QWidget* w) { return w->cursor().pixmap().toImage().pixelColor(16, 16).alpha(); };
-    EXPECT_EQ(centreAlpha(menu), 0);
-    EXPECT_GT(centreAlpha(warning), 0);
+    EXPECT_EQ(menu->cursor().shape(), Qt::BlankCursor);
+    EXPECT_GT(warning->cursor().pixmap().toImage().pixelColor(16, 16).alpha(), 0);
 
     press(menu, Qt::Key_Down);
     EXPECT_EQ(menu->row(), 1);
