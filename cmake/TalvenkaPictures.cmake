@@ -14,6 +14,24 @@ if(TALVENKA_PNG_PICTURES)
   endif()
 endif()
 
+# The program that draws them: the one a build without an SVG renderer was given, or this build's.
+if(TALVENKA_PNG_PICTURES)
+  set(talvenka_picture_tool ${TALVENKA_PICTURE_TOOL})
+  set(talvenka_picture_tool_depends ${TALVENKA_PICTURE_TOOL})
+else()
+  set(talvenka_picture_tool $<TARGET_FILE:talvenka_icon_render>)
+  set(talvenka_picture_tool_depends talvenka_icon_render)
+endif()
+
+# talvenka_draw_icon(<png> <svg> <size>): a square picture of <size> pixels drawn from <svg>.
+function(talvenka_draw_icon png svg size)
+  get_filename_component(folder ${png} DIRECTORY)
+  add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${talvenka_picture_tool} ${svg} ${size} ${png}
+      DEPENDS ${svg} ${talvenka_picture_tool_depends} VERBATIM)
+endfunction()
+
 function(talvenka_add_pictures target name)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "PREFIX;BASE" "FILES")
   if(NOT TALVENKA_PNG_PICTURES)

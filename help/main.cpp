@@ -1,12 +1,12 @@
 #include "help/HelpWindow.h"
-#include "screens/frame/Pictures.h"
+#include "identity/Application.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    frame::Pictures::markApplication();
+    identity::markApplication();
     help::HelpWindow window;
     window.show();
     return app.exec();

@@ -1,10 +1,10 @@
 #include "game/ErrorCause.h"
+#include "identity/Application.h"
 #include "launcher/Options.h"
 #include "launcher/Paths.h"
 #include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
 #include "platform/ProcessSignals.h"
-#include "screens/frame/Pictures.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -75,7 +75,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     starting = false;
     qInstallMessageHandler(nullptr);
-    frame::Pictures::markApplication();
+    identity::markApplication();
     const launcher::Paths paths = launcher::Paths::fromArguments(QApplication::arguments());
     if (!paths.error.isEmpty()) {
         return fail(paths.error);

@@ -1,5 +1,6 @@
 #include "screens/frame/MainMenu.h"
 
+#include "identity/Application.h"
 #include "screens/common/ClickLabel.h"
 #include "screens/common/Footer.h"
 #include "screens/common/FramePanel.h"
@@ -41,7 +42,7 @@ MainMenu::MainMenu(bool windowWarning, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Talvenka"));
-    setWindowIcon(Pictures::menuIcon());
+    setWindowIcon(identity::applicationIcon());
     setFixedSize(common::Look::screenSize());
     common::Look::blackSurface(this, common::Look::white);
     setCursor(Qt::BlankCursor);

@@ -2,7 +2,6 @@
 
 #include "screens/common/Picture.h"
 
-#include <QGuiApplication>
 #include <QPixmap>
 
 namespace frame {
@@ -17,21 +16,6 @@ QPixmap render(const QString& resource, int size)
 }
 
 }  // namespace
-
-QIcon Pictures::menuIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(render(kMenuIcon, size));
-    return icon;
-}
-
-void Pictures::markApplication()
-{
-    QGuiApplication::setApplicationName(QStringLiteral("Talvenka"));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TALVENKA_APP_ID));
-    QGuiApplication::setWindowIcon(menuIcon());
-}
 
 QCursor Pictures::crossCursor()
 {

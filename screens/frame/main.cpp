@@ -1,6 +1,6 @@
+#include "identity/Application.h"
 #include "platform/ProcessSignals.h"
 #include "screens/frame/Navigator.h"
-#include "screens/frame/Pictures.h"
 #include "screens/frame/SystemProgramStarter.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ int main(int argc, char** argv)
     // A save past a file-size limit fails and is reported; the old file stays whole.
     platform::ProcessSignals::failWritesPastFileSizeLimit();
     QApplication app(argc, argv);
-    frame::Pictures::markApplication();
+    identity::markApplication();
     // The game ends by "Konec" on the menu, or when the player has closed every window.
     QApplication::setQuitOnLastWindowClosed(true);
 

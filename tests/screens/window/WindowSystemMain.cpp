@@ -1,4 +1,4 @@
-#include "screens/frame/Pictures.h"
+#include "identity/Application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     if (displayReachable()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         app = std::make_unique<QApplication>(argc, argv);
-        frame::Pictures::markApplication();
+        identity::markApplication();
     }
     return RUN_ALL_TESTS();
 }
