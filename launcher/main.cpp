@@ -1,5 +1,6 @@
 #include "game/ErrorCause.h"
 #include "identity/Application.h"
+#include "identity/Notice.h"
 #include "launcher/Options.h"
 #include "launcher/Paths.h"
 #include "launcher/PlayFolder.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +19,7 @@ namespace {
 int fail(const QString& message)
 {
     std::fprintf(stderr, "talvenka: %s\n", message.toLocal8Bit().constData());
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Talvenka"), message, QMessageBox::Ok);
-    box.exec();
+    identity::waitForNotice(message);
     return 1;
 }
 

@@ -5,9 +5,9 @@
 #include "game/TextFile.h"
 #include "game/Utf8.h"
 #include "game/WordListFile.h"
+#include "identity/Notice.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Maker.h"
-#include "screens/frame/Notice.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -51,31 +51,35 @@ void FileActions::saveSettings(const game::Settings& values)
     const std::string reason = game::SettingsFile::write(values);
     // A failed save loses nothing: the values stay on the screen for another try.
     if (!reason.empty())
-        Notice::show(QStringLiteral("Nastavení se nepodařilo uložit.\n") + QString::fromStdString(reason));
+        identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n")
+                             + QString::fromStdString(reason));
 }
 
 void FileActions::writeQuestionnaire()
 {
     if (!questionnairePath_) {
-        Notice::show(QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
+        identity::showNotice(
+            QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
         return;
     }
     const std::filesystem::path path = *questionnairePath_;
     const QString shown = shownName(path);
-    QMessageBox* notice = Notice::show(QStringLiteral("Dotazník bude uložen do ") + shown);
+    QMessageBox* notice = identity::showNotice(QStringLiteral("Dotazník bude uložen do ") + shown);
     connect(notice, &QMessageBox::finished, this, [this, path, shown] {
         if (ending_)
             return;
         const std::string reason = game::Questionnaire::write(path, common::Maker::contact.toStdU32String());
         if (!reason.empty()) {
-            Notice::show(QStringLiteral("Dotazník se nepodařilo uložit.\n") + QString::fromStdString(reason));
+            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n")
+                                 + QString::fromStdString(reason));
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
         if (!game::Utf8::isText(path)) {
-            Notice::show(QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
-                                        "platný text.")
-                             .arg(shown));
+            identity::showNotice(
+                QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
+                               "platný text.")
+                    .arg(shown));
             return;
         }
         launch(ProgramStarter::questionnaire(shown),
@@ -88,7 +92,7 @@ void FileActions::launch(const ProgramStarter::Command& command, const QString& 
     const QPointer<FileActions> self(this);
     const auto report = [self, failure, withReason](const QString& reason) {
         if (self && !self->ending_)
-            Notice::show(withReason ? failure + QLatin1Char('\n') + reason : failure);
+            identity::showNotice(withReason ? failure + QLatin1Char('\n') + reason : failure);
     };
     const QString reason = starter_->start(command, report);
     if (!reason.isEmpty())
@@ -100,7 +104,7 @@ void FileActions::editWordList(const QString& file)
     const std::filesystem::path path = game::WordListFile::pathFor(common::CoreText::toCore(file));
     const QString shown = shownName(path);
     if (!game::Utf8::isText(path)) {
-        Notice::show(
+        identity::showNotice(
             QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
                 .arg(shown));
         return;

@@ -1,9 +1,9 @@
 #include "screens/frame/Navigator.h"
 
 #include "game/Settings.h"
+#include "identity/Notice.h"
 #include "screens/frame/CreditsScreen.h"
 #include "screens/frame/MainMenu.h"
-#include "screens/frame/Notice.h"
 #include "screens/frame/SettingsScreen.h"
 #include "screens/game/DateTimeBox.h"
 #include "screens/game/GameScreen.h"
@@ -179,7 +179,7 @@ QWidget* Navigator::createGameScreen()
     connect(game, &gamescreen::GameScreen::unknownCommandBoxRequested, this,
             [this] { show(Screen::UnknownCommand); });
     connect(game, &gamescreen::GameScreen::failureReported, this,
-            [](const QString& message) { Notice::show(message); });
+            [](const QString& message) { identity::showNotice(message); });
     return game;
 }
 

@@ -1,18 +1,19 @@
-#include "screens/frame/Notice.h"
+#include "identity/Notice.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
 
-namespace frame {
+namespace identity {
 
-QMessageBox* Notice::show(const QString& text)
+QMessageBox* showNotice(const QString& text)
 {
     // No parent: the screen that asked may be closed while the box is still open.
     auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Talvenka"), text, QMessageBox::Ok);
-    box->setObjectName(kName);
+    box->setObjectName(kNoticeName);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Some styles give dialog buttons an icon; the system's boxes have none anywhere.
@@ -28,4 +29,11 @@ QMessageBox* Notice::show(const QString& text)
     return box;
 }
 
-}  // namespace frame
+void waitForNotice(const QString& text)
+{
+    QEventLoop loop;
+    QObject::connect(showNotice(text), &QMessageBox::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+}  // namespace identity
