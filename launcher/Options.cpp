@@ -1,35 +1,71 @@
 #include "launcher/Options.h"
 
-#include "launcher/Paths.h"
-
+#include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
+#include <QList>
 
 namespace launcher {
 
 namespace {
 
+const QCommandLineOption kData(QStringLiteral("data"),
+                               QStringLiteral("sdílená data hry (seznamy slov a výchozí nastavení)"),
+                               QStringLiteral("složka"));
+const QCommandLineOption kPlay(QStringLiteral("play"), QStringLiteral("složka hráče"),
+                               QStringLiteral("složka"));
+const QCommandLineOption kGame(QStringLiteral("game"), QStringLiteral("program hry"),
+                               QStringLiteral("program"));
 const QCommandLineOption kHelp(QStringList {QStringLiteral("h"), QStringLiteral("help")},
                                QStringLiteral("vypíše tuto nápovědu"));
 const QCommandLineOption kVersion(QStringLiteral("version"), QStringLiteral("vypíše verzi hry"));
+
+// In the order the help lists them.
+QList<QCommandLineOption> all()
+{
+    return {kData, kPlay, kGame, kHelp, kVersion};
+}
+
+Options answer(Options::Request request, const QString& error = {})
+{
+    Options options;
+    options.request = request;
+    options.error = error;
+    return options;
+}
 
 }  // namespace
 
 Options Options::fromArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions(Paths::options());
-    parser.addOption(kHelp);
-    parser.addOption(kVersion);
-    // An unknown option or a missing value is told by the paths in Czech; only these two are
-    // answered before them.
-    parser.parse(arguments);
+    parser.addOptions(all());
+    const bool parsed = parser.parse(arguments);
+    // Asking for help or the version is answered whatever else the line holds.
     if (parser.isSet(kHelp))
-        return {Request::Help, {}};
+        return answer(Request::Help);
     if (parser.isSet(kVersion))
-        return {Request::Version, {}};
-    if (QString error = Paths::argumentError(arguments); !error.isEmpty())
-        return {Request::Wrong, error};
-    return {};
+        return answer(Request::Version);
+    const QStringList unknown = parser.unknownOptionNames() + parser.positionalArguments();
+    if (!unknown.isEmpty())
+        return answer(Request::Wrong, QStringLiteral("Neznámý parametr: %1").arg(unknown.join(u' ')));
+    // A value missing after the last option is the one failure that names no argument; the
+    // parser's own words for it are English.
+    if (!parsed) {
+        return answer(
+            Request::Wrong,
+            QStringLiteral("Chybí hodnota parametru %1").arg(arguments.value(arguments.size() - 1)));
+    }
+    const auto given = [&](const QCommandLineOption& option) -> std::optional<std::filesystem::path> {
+        if (!parser.isSet(option))
+            return std::nullopt;
+        return QFileInfo(parser.value(option)).filesystemAbsoluteFilePath();
+    };
+    Options play = answer(Request::Play);
+    play.sharedData = given(kData);
+    play.playFolder = given(kPlay);
+    play.game = given(kGame);
+    return play;
 }
 
 QString Options::usage()
@@ -38,9 +74,7 @@ QString Options::usage()
         = QStringLiteral("Použití: talvenka [volby]\n"
                          "Spustí slovní hru Talvenka ve složce hráče: $XDG_DATA_HOME/talvenka,\n"
                          "jinak ~/.local/share/talvenka. Chybějící soubory hry do ní nejprve zkopíruje.\n\n");
-    QList<QCommandLineOption> all = Paths::options();
-    all << kHelp << kVersion;
-    for (const QCommandLineOption& option : all) {
+    for (const QCommandLineOption& option : all()) {
         QStringList names;
         for (const QString& name : option.names())
             names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;

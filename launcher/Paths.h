@@ -1,11 +1,8 @@
 #pragma once
 
-#include "launcher/PlayFolder.h"
+#include "launcher/Options.h"
 
-#include <QCommandLineOption>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <filesystem>
 
@@ -20,12 +17,8 @@ struct Paths {
     std::filesystem::path game;
     QString error;  // set when the paths could not be worked out
 
-    // The options that name the three places, as the launcher's help lists them.
-    static QList<QCommandLineOption> options();
-    // What is wrong with the command line, in Czech; empty when nothing is.
-    static QString argumentError(const QStringList& arguments);
-    static Paths fromArguments(const QStringList& arguments);
-    static QString describe(const PlayFolder::Outcome& outcome);
+    // The places the command line names, the others found; needs the application to exist.
+    static Paths from(const Options& options);
 };
 
 }  // namespace launcher

@@ -116,4 +116,34 @@ PlayFolder::Outcome PlayFolder::seed(const fs::path& shared, const fs::path& pla
     return outcome;
 }
 
+std::string PlayFolder::describe(const Outcome& outcome)
+{
+    std::string message;
+    switch (outcome.problem) {
+    case Problem::None:
+        return {};
+    case Problem::NoHome:
+#ifdef _WIN32
+        return "Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).";
+#else
+        return "Nelze určit složku pro hru: není nastavena proměnná HOME.";
+#endif
+    case Problem::SharedDataMissing:
+        message = "Chybí sdílená data hry: ";
+        break;
+    case Problem::CannotCreate:
+        message = "Nelze vytvořit složku pro hru: ";
+        break;
+    case Problem::CannotSeed:
+        message = "Nelze zkopírovat soubor hry: ";
+        break;
+    }
+    const std::u8string shown = fs::path(outcome.path).make_preferred().u8string();
+    message.append(shown.begin(), shown.end());
+    if (!outcome.reason.empty()) {
+        message += " (" + outcome.reason + ")";
+    }
+    return message;
+}
+
 }  // namespace launcher

@@ -31,6 +31,10 @@ public:
     // folder that it lacks. A file whose name differs only in case counts as present, since the
     // game would open it by that name.
     static Outcome seed(const std::filesystem::path& shared, const std::filesystem::path& play);
+
+    // What went wrong, for the player: one line of Czech (UTF-8) naming the place and the
+    // system's reason; empty when nothing did.
+    static std::string describe(const Outcome& outcome);
 };
 
 }  // namespace launcher

@@ -75,14 +75,14 @@ int main(int argc, char** argv)
     starting = false;
     qInstallMessageHandler(nullptr);
     identity::markApplication();
-    const launcher::Paths paths = launcher::Paths::fromArguments(QApplication::arguments());
+    const launcher::Paths paths = launcher::Paths::from(options);
     if (!paths.error.isEmpty()) {
         return fail(paths.error);
     }
     const launcher::PlayFolder::Outcome outcome
         = launcher::PlayFolder::seed(paths.sharedData, paths.playFolder);
     if (outcome.problem != launcher::PlayFolder::Problem::None) {
-        return fail(launcher::Paths::describe(outcome));
+        return fail(QString::fromStdString(launcher::PlayFolder::describe(outcome)));
     }
     const std::error_code error = platform::ProcessImage::replace(paths.game, paths.playFolder);
     // The system's own words for the error are English. A game program that is there may still

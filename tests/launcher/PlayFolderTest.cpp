@@ -51,6 +51,25 @@ TEST(PlayFolder, LocatesTheFolderAsXdgSays)
     }
 }
 
+TEST(PlayFolder, EachProblemIsToldWithItsPlaceAndReason)
+{
+    const PlayFolder::Problem problems[]
+        = {PlayFolder::Problem::SharedDataMissing, PlayFolder::Problem::CannotCreate,
+           PlayFolder::Problem::CannotSeed};
+    std::vector<std::string> messages;
+    const std::u8string place = fs::path(u8"/home/hráč/x").make_preferred().u8string();
+    for (const auto problem : problems) {
+        const std::string message
+            = PlayFolder::describe({problem, fs::path(u8"/home/hráč/x"), "Disk full", {}});
+        EXPECT_NE(message.find(std::string(place.begin(), place.end()) + " (Disk full)"), std::string::npos)
+            << message;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), message), 0);
+        messages.push_back(message);
+    }
+    EXPECT_FALSE(PlayFolder::describe({PlayFolder::Problem::NoHome, {}, {}, {}}).empty());
+    EXPECT_TRUE(PlayFolder::describe({}).empty());
+}
+
 TEST(PlayFolder, SeedsWhatIsMissingAndKeepsWhatThePlayerHas)
 {
     test::TempDir dir;
