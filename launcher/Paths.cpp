@@ -17,12 +17,13 @@ std::filesystem::path besideLauncher(const char* relative)
 }
 
 #ifndef Q_OS_WIN
+// The bytes as the environment holds them: a folder name need not be valid text.
 std::optional<std::string> environment(const char* name)
 {
     if (!qEnvironmentVariableIsSet(name)) {
         return std::nullopt;
     }
-    return qEnvironmentVariable(name).toStdString();
+    return qgetenv(name).toStdString();
 }
 #endif
 

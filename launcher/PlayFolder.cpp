@@ -76,7 +76,7 @@ std::optional<fs::path> PlayFolder::locate(const std::optional<std::string>& xdg
     if (xdgDataHome && fromUtf8(*xdgDataHome).is_absolute()) {
         return fromUtf8(*xdgDataHome) / "talvenka";
     }
-    if (home && !home->empty()) {
+    if (home && fromUtf8(*home).is_absolute()) {
         return fromUtf8(*home) / ".local" / "share" / "talvenka";
     }
     return std::nullopt;

@@ -22,8 +22,8 @@ public:
     };
 
     // $XDG_DATA_HOME/talvenka, or ~/.local/share/talvenka when that is unset or not absolute
-    // (a relative one would move with the current folder). Values are UTF-8 as the
-    // environment holds them; nothing when neither is usable.
+    // (a relative one would move with the current folder); nothing when HOME is unset or not
+    // absolute either. Values are the environment's bytes, used as they stand (UTF-8 on Windows).
     static std::optional<std::filesystem::path> locate(const std::optional<std::string>& xdgDataHome,
                                                        const std::optional<std::string>& home);
 

@@ -4,6 +4,8 @@
 
 #include <QDir>
 
+#include <optional>
+
 using launcher::Options;
 using launcher::Paths;
 namespace fs = std::filesystem;
@@ -31,7 +33,30 @@ TEST(LauncherOptions, AnythingElseOnTheCommandLineIsRefused)
     }
 }
 
-#ifdef _WIN32
+#ifndef _WIN32
+// The environment names folders in bytes, not text: a name that is not valid UTF-8 is used as
+// given, and a relative one is ignored, as the XDG rules say.
+TEST(LauncherPaths, ThePlayFolderIsTakenFromTheEnvironmentAsItStands)
+{
+    const auto saved = [](const char* name) {
+        return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<QByteArray>& value) {
+        value ? qputenv(name, *value) : qunsetenv(name);
+    };
+    const std::optional<QByteArray> home = saved("HOME");
+    const std::optional<QByteArray> dataHome = saved("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", "/tmp/\xFF");
+    const Paths named = Paths::from({});
+    EXPECT_EQ(named.playFolder, fs::path("/tmp/\xFF/talvenka")) << named.playFolder;
+    qputenv("XDG_DATA_HOME", "relative");
+    qputenv("HOME", "also/relative");
+    const Paths relative = Paths::from({});
+    EXPECT_FALSE(relative.error.isEmpty()) << relative.playFolder;
+    restore("HOME", home);
+    restore("XDG_DATA_HOME", dataHome);
+}
+#else
 // The system's answer for the roaming application data, which the environment repeats.
 TEST(LauncherPaths, OnWindowsThePlayerPlaysInHisApplicationData)
 {

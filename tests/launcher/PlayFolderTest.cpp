@@ -38,12 +38,19 @@ TEST(PlayFolder, LocatesTheFolderAsXdgSays)
         std::optional<fs::path> expected;
     };
     const Case cases[] = {
-        {kRoot + "/data/x", "/home/hráč", fs::path(kRoot + "/data/x/talvenka")},
-        {std::nullopt, "/home/hráč", fs::path(u8"/home/hráč/.local/share/talvenka")},
-        {"", "/home/p", fs::path("/home/p/.local/share/talvenka")},
-        {"relative/data", "/home/p", fs::path("/home/p/.local/share/talvenka")},
+        {kRoot + "/data/x", kRoot + "/home/hráč", fs::path(kRoot + "/data/x/talvenka")},
+        {std::nullopt, kRoot + "/home/hráč", fs::path(kRoot).concat(u8"/home/hráč/.local/share/talvenka")},
+        {"", kRoot + "/home/p", fs::path(kRoot + "/home/p/.local/share/talvenka")},
+        {"relative/data", kRoot + "/home/p", fs::path(kRoot + "/home/p/.local/share/talvenka")},
         {std::nullopt, std::nullopt, std::nullopt},
         {std::nullopt, "", std::nullopt},
+        {std::nullopt, "relative/home", std::nullopt},
+        {"relative/data", "home/p", std::nullopt},
+#ifndef _WIN32
+        // Not valid UTF-8, and still the folder the system names.
+        {"/data/\xFF", "/home/p", fs::path("/data/\xFF/talvenka")},
+        {std::nullopt, "/home/\xFF", fs::path("/home/\xFF/.local/share/talvenka")},
+#endif
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlayFolder::locate(c.xdgDataHome, c.home), c.expected)
