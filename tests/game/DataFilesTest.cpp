@@ -106,6 +106,31 @@ INSTANTIATE_TEST_SUITE_P(Shipped, TopicFile, ::testing::ValuesIn(topicFiles()),
                              return info.param.substr(0, info.param.find('.'));
                          });
 
+// Both packagings install the build's one list of shipped files: every topic's word list and the
+// default settings, and no file of data/ left out of it.
+TEST(ShippedData, OneListNamesEachTopicsWordListTheSettingsAndAllOfTheDataFolder)
+{
+    std::set<std::string> listed;
+    std::istringstream names(TALVENKA_SHIPPED_DATA);
+    for (std::string name; std::getline(names, name, ',');) {
+        EXPECT_TRUE(listed.insert(name).second) << name << " is listed twice";
+    }
+    std::set<std::string> expected {"Talvenka.ini"};
+    for (const std::string& name : topicFiles()) {
+        expected.insert(name);
+    }
+    EXPECT_EQ(listed, expected);
+
+    std::set<std::string> inFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(TALVENKA_DATA_DIR)) {
+        const std::u8string name = entry.path().filename().u8string();
+        if (!name.starts_with(u8".")) {  // the repository's own, such as .gitattributes
+            inFolder.emplace(name.begin(), name.end());
+        }
+    }
+    EXPECT_EQ(inFolder, listed);
+}
+
 TEST(ShippedSettingsFile, HoldsTheDefaultsInWindows1250)
 {
     EXPECT_EQ(readBytes(std::filesystem::path(TALVENKA_DATA_DIR) / "Talvenka.ini"),
