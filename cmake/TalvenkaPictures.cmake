@@ -61,10 +61,20 @@ function(talvenka_add_pictures target name)
 endfunction()
 
 # talvenka_windows_icon(<output .ico> <svg>): the game's icon for Windows, at the sizes Explorer
-# and the Start menu ask for.
+# and the Start menu ask for, each kept as a PNG inside the icon file (which Windows reads since
+# Vista). icoutils' icotool packs them.
 function(talvenka_windows_icon ico svg)
+  find_program(TALVENKA_ICOTOOL icotool REQUIRED)
+  get_filename_component(stem ${ico} NAME_WE)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${stem}-sizes)
+  set(pngs)
+  set(entries)
+  foreach(size 16 20 24 32 40 48 64 256)
+    talvenka_draw_icon(${folder}/${size}.png ${svg} ${size})
+    list(APPEND pngs ${folder}/${size}.png)
+    list(APPEND entries --raw=${folder}/${size}.png)
+  endforeach()
   add_custom_command(OUTPUT ${ico}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${TALVENKA_PICTURE_TOOL}
-              --ico ${ico} ${svg} 16 20 24 32 40 48 64 256
-      DEPENDS ${svg} ${TALVENKA_PICTURE_TOOL} VERBATIM)
+      COMMAND ${TALVENKA_ICOTOOL} --create --output=${ico} ${entries}
+      DEPENDS ${pngs} VERBATIM)
 endfunction()
