@@ -2,17 +2,14 @@
 
 #include <filesystem>
 
-namespace platform {
-
 // What the operating system says about a file beyond its name and kind.
-class FileAttributes {
-public:
-    // Files a file list leaves out: a leading dot everywhere, and on Windows also the hidden
-    // and system attributes, which Explorer's own lists honour.
-    static bool hidden(const std::filesystem::path& file);
-    // The name a file system that ignores case keeps for an existing file, which may differ in
-    // case from the name it was found by; elsewhere the name as given.
-    static std::filesystem::path storedName(const std::filesystem::path& file);
-};
+namespace platform::FileAttributes {
 
-}  // namespace platform
+// Files a file list leaves out: a leading dot everywhere, and on Windows also the hidden
+// and system attributes, which Explorer's own lists honour.
+bool hidden(const std::filesystem::path& file);
+// The name a file system that ignores case keeps for an existing file, which may differ in
+// case from the name it was found by; elsewhere the name as given.
+std::filesystem::path storedName(const std::filesystem::path& file);
+
+}  // namespace platform::FileAttributes

@@ -1,13 +1,10 @@
 #pragma once
 
-namespace platform {
-
 // How the process takes what the system signals to it.
-class ProcessSignals {
-public:
-    // A write beyond the file-size limit then fails with EFBIG, which the writer reports like
-    // any other failed write, instead of ending the process with the file half written.
-    static void failWritesPastFileSizeLimit();
-};
+namespace platform::ProcessSignals {
 
-}  // namespace platform
+// A write beyond the file-size limit then fails with EFBIG, which the writer reports like
+// any other failed write, instead of ending the process with the file half written.
+void failWritesPastFileSizeLimit();
+
+}  // namespace platform::ProcessSignals

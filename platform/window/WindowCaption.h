@@ -2,16 +2,13 @@
 
 class QWindow;
 
-namespace platform {
-
 // The caption the window system shows for a window.
-class WindowCaption {
-public:
-    // Leaves the caption empty on the window system too. The toolkit puts the program's name in
-    // the place of an empty title each time it hands a title over, when the native window is made
-    // and on every title set later, so this is called after each of those. Does nothing before
-    // the native window exists, and where the window system is not X11 or Windows.
-    static void clear(QWindow* window);
-};
+namespace platform::WindowCaption {
 
-}  // namespace platform
+// Leaves the caption empty on the window system too. The toolkit puts the program's name in
+// the place of an empty title each time it hands a title over, when the native window is made
+// and on every title set later, so this is called after each of those. Does nothing before
+// the native window exists, and where the window system is not X11 or Windows.
+void clear(QWindow* window);
+
+}  // namespace platform::WindowCaption
