@@ -8,20 +8,17 @@
 #include <string>
 #include <string_view>
 
-namespace common {
-
 // The core's texts as the screens show them. A secret may be the player's own line of many
 // megabytes, so a change the core reports is converted only where it lies.
-class CoreText {
-public:
-    static QString toQString(std::u32string_view text);
-    // Back to the core's text. Unlike QString's own conversion it keeps a lone surrogate, by
-    // which a file name holds a byte that is not text (game::Utf8::decodeName).
-    static std::u32string toCore(QStringView text);
-    // Makes `shown` the text again after the characters at `places` changed, rewriting only those
-    // in place. Where the lengths part (a character beyond the basic plane takes two units) the
-    // whole is converted anew. In place only while nothing else shares `shown`.
-    static void update(QString& shown, std::u32string_view text, std::span<const std::uint32_t> places);
-};
+namespace common::CoreText {
 
-}  // namespace common
+QString toQString(std::u32string_view text);
+// Back to the core's text. Unlike QString's own conversion it keeps a lone surrogate, by
+// which a file name holds a byte that is not text (game::Utf8::decodeName).
+std::u32string toCore(QStringView text);
+// Makes `shown` the text again after the characters at `places` changed, rewriting only those
+// in place. Where the lengths part (a character beyond the basic plane takes two units) the
+// whole is converted anew. In place only while nothing else shares `shown`.
+void update(QString& shown, std::u32string_view text, std::span<const std::uint32_t> places);
+
+}  // namespace common::CoreText

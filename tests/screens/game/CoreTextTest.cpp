@@ -7,7 +7,7 @@
 
 namespace {
 
-using common::CoreText;
+namespace CoreText = common::CoreText;
 
 TEST(CoreTextTest, ConvertsEveryCharacter)
 {
