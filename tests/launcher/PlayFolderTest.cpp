@@ -11,7 +11,7 @@
 #include "FileSizeLimit.h"
 #endif
 
-using launcher::PlayFolder;
+namespace PlayFolder = launcher::PlayFolder;
 namespace fs = std::filesystem;
 
 namespace {
