@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,14 @@ TEST(ProgramStarterTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessf
               QStringLiteral("Adresu https://www.talvenka.cz/ se nepodařilo otevřít (soubor neexistuje)."));
 }
 
+// An executable script in `dir`, for a program the game starts.
+QString script(const test::TempDir& dir, const char* name, const std::string& body)
+{
+    const std::filesystem::path file = dir.write(name, "#!/bin/sh\n" + body + "\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    return QString::fromStdString(file.string());
+}
+
 // "Datedit" names the word list it could not open as a file, with the opener's reason in Czech.
 TEST(ProgramStarterTest, AFileThatCannotBeOpenedIsNamedAsAFile)
 {
@@ -90,12 +99,26 @@ TEST(ProgramStarterTest, WithoutDriveLettersFilesOpenByAddress)
         = frame::ProgramStarter::questionnaire(QStringLiteral("/x/a b;c'$(x).txt"));
     EXPECT_TRUE(questionnaire.program.isEmpty());
     EXPECT_EQ(questionnaire.url.toLocalFile(), QStringLiteral("/x/a b;c'$(x).txt"));
+}
 
-    // The help program is not beside the test program, so the one of the current directory is meant.
+// A program of the help's name in the play folder could be anyone's: the help is not beside the
+// test program, and the one in the current directory is neither named nor run.
+TEST(ProgramStarterTest, HelpIsNeverTakenFromThePlayFolder)
+{
     test::CurrentTempDir dir;
+    const QString marker = QDir(dir.path()).filePath(QStringLiteral("ran"));
+    script(dir, "talvenka-help", ": > '" + marker.toStdString() + "'");
+
     const frame::ProgramStarter::Command help = frame::ProgramStarter::help();
-    EXPECT_EQ(QDir(help.program), QDir(QDir(dir.path()).filePath(QStringLiteral("talvenka-help"))));
+    EXPECT_TRUE(QFileInfo(help.program).isAbsolute()) << help.program.toStdString();
+    EXPECT_NE(QFileInfo(help.program).absolutePath(), QFileInfo(QDir(dir.path()).path()).absoluteFilePath());
     EXPECT_TRUE(help.arguments.isEmpty());
+    if (QFileInfo::exists(help.program))
+        GTEST_SKIP() << "the help program is installed at " << help.program.toStdString();
+    frame::SystemProgramStarter starter;
+    // Refused before anything runs: the start itself fails.
+    EXPECT_FALSE(starter.start(help, [](const QString&) {}).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
 #endif
 
