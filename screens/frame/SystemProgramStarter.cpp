@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace frame {
 
@@ -26,7 +27,15 @@ QString whyNotStarted(const QString& program)
         return cause(std::errc::no_such_file_or_directory);
     if (file.isAbsolute() && !file.isExecutable())
         return cause(std::errc::permission_denied);
+    if (!file.isAbsolute() && QStandardPaths::findExecutable(program).isEmpty())
+        return QStringLiteral("nebyl nalezen");
     return QStringLiteral("program nelze spustit");
+}
+
+// The opener is not the program the player asked for, so it is named.
+QString openerNotStarted(const QString& opener)
+{
+    return QStringLiteral("program %1: %2").arg(opener, whyNotStarted(opener));
 }
 
 // What the desktop's opener says by its exit status (xdg-open's documented codes).
@@ -93,15 +102,21 @@ void SystemProgramStarter::open(const QUrl& url, LateFailure failedLater) const
                      [process, failedLater, url, address, opener = opener_](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
-                         failedLater(failedToOpen(url, address, whyNotStarted(opener)));
+                         failedLater(failedToOpen(url, address, openerNotStarted(opener)));
                          process->deleteLater();
                      });
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater, url, address](int code, QProcess::ExitStatus status) {
-                         if (status != QProcess::NormalExit || code != 0)
-                             failedLater(failedToOpen(url, address, openerFailure(code)));
-                         process->deleteLater();
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failedLater, url, address, opener = opener_](int code, QProcess::ExitStatus status) {
+            // After a crash the code is the signal's number, no status of the opener's.
+            if (status == QProcess::CrashExit)
+                failedLater(failedToOpen(
+                    url, address,
+                    QStringLiteral("program %1 skončil pádem, signál %2").arg(opener).arg(code)));
+            else if (code != 0)
+                failedLater(failedToOpen(url, address, openerFailure(code)));
+            process->deleteLater();
+        });
     process->start();
 }
 

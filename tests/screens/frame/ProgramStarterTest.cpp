@@ -61,8 +61,8 @@ TEST(ProgramStarterTest, AnOpenerThatExitsWithAFailureReportsItLaterAndASuccessf
     frame::SystemProgramStarter noOpener(QStringLiteral("/nonexistent/xdg-open"));
     EXPECT_EQ(noOpener.start(portal, [&](const QString& reason) { missing << reason; }), QString());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !missing.isEmpty(); }, 10000));
-    EXPECT_EQ(missing[0],
-              QStringLiteral("Adresu https://www.talvenka.cz/ se nepodařilo otevřít (soubor neexistuje)."));
+    EXPECT_EQ(missing[0], QStringLiteral("Adresu https://www.talvenka.cz/ se nepodařilo otevřít (program "
+                                         "/nonexistent/xdg-open: soubor neexistuje)."));
 }
 
 // An executable script in `dir`, for a program the game starts.
@@ -73,24 +73,32 @@ QString script(const test::TempDir& dir, const char* name, const std::string& bo
     return QString::fromStdString(file.string());
 }
 
-// "Datedit" names the word list it could not open as a file, with the opener's reason in Czech.
-TEST(ProgramStarterTest, AFileThatCannotBeOpenedIsNamedAsAFile)
+// A file the opener could not open is named as a file, and the opener's failure in Czech words:
+// which program it was and what happened to it, never a bare number.
+TEST(ProgramStarterTest, AnOpenerThatFailsSaysWhatHappened)
 {
     test::TempDir dir;
-    const QString opener = QDir(dir.path()).filePath(QStringLiteral("opener"));
-    QFile script(opener);
-    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\nexit 3\n");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QStringList failed;
-    frame::SystemProgramStarter noEditor(opener);
-    noEditor.start(frame::ProgramStarter::edit(QStringLiteral("/hra/Jmena.tlv")),
-                   [&](const QString& reason) { failed << reason; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000));
-    EXPECT_EQ(failed[0],
-              QStringLiteral("Soubor /hra/Jmena.tlv se nepodařilo otevřít (chybí program, který by ho "
-                             "otevřel)."));
+    const QString noEditor = script(dir, "no-editor", "exit 3");
+    const QString crashes = script(dir, "crashes", "kill -SEGV $$");
+    const struct {
+        QString opener;
+        QString reason;
+    } cases[] = {
+        {noEditor, QStringLiteral("chybí program, který by ho otevřel")},
+        {crashes, QStringLiteral("program %1 skončil pádem, signál 11").arg(crashes)},
+        {QStringLiteral("talvenka-no-such-opener"),
+         QStringLiteral("program talvenka-no-such-opener: nebyl nalezen")},
+    };
+    for (const auto& [opener, reason] : cases) {
+        QStringList failed;
+        frame::SystemProgramStarter starter(opener);
+        EXPECT_EQ(starter.start({{}, {}, QUrl::fromLocalFile(QStringLiteral("/hra/Jmena.tlv"))},
+                                [&](const QString& why) { failed << why; }),
+                  QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !failed.isEmpty(); }, 10000)) << opener.toStdString();
+        EXPECT_EQ(failed[0], QStringLiteral("Soubor /hra/Jmena.tlv se nepodařilo otevřít (%1).").arg(reason))
+            << failed[0].toStdString();
+    }
 }
 
 TEST(ProgramStarterTest, WithoutDriveLettersFilesOpenByAddress)
