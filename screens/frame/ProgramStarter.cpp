@@ -51,16 +51,15 @@ ProgramStarter::Command ProgramStarter::questionnaire(const QString& path)
 
 #else
 
-// The desktop's opener chooses the editor; a local-file address keeps any character of the name
-// part of the name.
+// A local-file address keeps any character of the name part of the name.
 ProgramStarter::Command ProgramStarter::edit(const QString& file)
 {
-    return {{}, {}, QUrl::fromLocalFile(QDir::current().absoluteFilePath(file))};
+    return {{}, {}, QUrl::fromLocalFile(QDir::current().absoluteFilePath(file)), true};
 }
 
 ProgramStarter::Command ProgramStarter::questionnaire(const QString& path)
 {
-    return {{}, {}, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())};
+    return {{}, {}, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), true};
 }
 
 #endif
