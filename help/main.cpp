@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 #include "screens/frame/Pictures.h"
+#include "screens/frame/ToolkitTranslation.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     frame::Pictures::markApplication();
+    frame::ToolkitTranslation::install();
     help::HelpWindow window;
     window.show();
     return app.exec();

@@ -2,6 +2,7 @@
 #include "screens/frame/Navigator.h"
 #include "screens/frame/Pictures.h"
 #include "screens/frame/SystemProgramStarter.h"
+#include "screens/frame/ToolkitTranslation.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     platform::ProcessSignals::failWritesPastFileSizeLimit();
     QApplication app(argc, argv);
     frame::Pictures::markApplication();
+    frame::ToolkitTranslation::install();
     // The game ends by "Konec" on the menu, or when the player has closed every window.
     QApplication::setQuitOnLastWindowClosed(true);
 
