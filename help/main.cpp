@@ -1,5 +1,6 @@
 #include "help/HelpWindow.h"
 #include "identity/Application.h"
+#include "identity/ToolkitTranslation.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     identity::markApplication();
+    identity::ToolkitTranslation::install();
     help::HelpWindow window;
     window.show();
     return app.exec();

@@ -22,14 +22,23 @@ ProgramStarter::Command ProgramStarter::portal()
     return {{}, {}, QUrl(common::Maker::portal)};
 }
 
+// Only the game's own installation may supply the help: a program of that name in the play folder
+// or on the PATH could be anyone's. Where none is installed, starting the one that should lie
+// beside the game fails and the player sees why.
+ProgramStarter::Command ProgramStarter::help()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpProgram);
+#ifdef TALVENKA_INSTALLED_HELP
+    const QString installed = QStringLiteral(TALVENKA_INSTALLED_HELP);
+    if (!QFileInfo(beside).isFile() && QFileInfo(installed).isFile())
+        return {installed, {}, {}};
+#endif
+    return {QDir::toNativeSeparators(beside), {}, {}};
+}
+
 #ifdef Q_OS_WIN
 
 // Windows finds these programs by its own rules, so the names stand as they are.
-ProgramStarter::Command ProgramStarter::help()
-{
-    return {kHelpProgram, {}, {}};
-}
-
 ProgramStarter::Command ProgramStarter::edit(const QString& file)
 {
     return {QStringLiteral("notepad"), {file}, {}};
@@ -42,27 +51,15 @@ ProgramStarter::Command ProgramStarter::questionnaire(const QString& path)
 
 #else
 
-// Without Windows' search rules the help program is looked for beside the game first, then in
-// the current directory; when neither holds it, starting the name that is not there fails and
-// the player sees why.
-ProgramStarter::Command ProgramStarter::help()
-{
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(kHelpProgram);
-    if (QFileInfo(beside).isFile())
-        return {beside, {}, {}};
-    return {QDir::current().absoluteFilePath(kHelpProgram), {}, {}};
-}
-
-// The desktop's opener chooses the editor; a local-file address keeps any character of the name
-// part of the name.
+// A local-file address keeps any character of the name part of the name.
 ProgramStarter::Command ProgramStarter::edit(const QString& file)
 {
-    return {{}, {}, QUrl::fromLocalFile(QDir::current().absoluteFilePath(file))};
+    return {{}, {}, QUrl::fromLocalFile(QDir::current().absoluteFilePath(file)), true};
 }
 
 ProgramStarter::Command ProgramStarter::questionnaire(const QString& path)
 {
-    return {{}, {}, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())};
+    return {{}, {}, QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), true};
 }
 
 #endif

@@ -17,6 +17,8 @@ public:
         QString program;  // empty: `url` is opened by the desktop's opener instead
         QStringList arguments;
         QUrl url;
+        // The local file `url` names goes to the text editor, whatever its content looks like.
+        bool inTextEditor = false;
 
         bool operator==(const Command&) const = default;
     };

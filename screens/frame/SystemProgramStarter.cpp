@@ -1,10 +1,12 @@
 #include "screens/frame/SystemProgramStarter.h"
 
 #include "game/ErrorCause.h"
+#include "screens/frame/TextEditor.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace frame {
 
@@ -26,7 +28,15 @@ QString whyNotStarted(const QString& program)
         return cause(std::errc::no_such_file_or_directory);
     if (file.isAbsolute() && !file.isExecutable())
         return cause(std::errc::permission_denied);
+    if (!file.isAbsolute() && QStandardPaths::findExecutable(program).isEmpty())
+        return QStringLiteral("nebyl nalezen");
     return QStringLiteral("program nelze spustit");
+}
+
+// The opener is not the program the player asked for, so it is named.
+QString openerNotStarted(const QString& opener)
+{
+    return QStringLiteral("program %1: %2").arg(opener, whyNotStarted(opener));
 }
 
 // What the desktop's opener says by its exit status (xdg-open's documented codes).
@@ -52,6 +62,17 @@ QString failedToOpen(const QUrl& url, const QString& address, const QString& why
         .arg(address, why);
 }
 
+// Returns the reason when the program could not be started.
+QString startDetached(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    if (process.startDetached())
+        return {};
+    return QStringLiteral("Program %1 se nepodařilo spustit (%2).").arg(program, whyNotStarted(program));
+}
+
 }  // namespace
 
 SystemProgramStarter::SystemProgramStarter(QString opener)
@@ -66,17 +87,14 @@ QString SystemProgramStarter::start(const Command& command, [[maybe_unused]] Lat
             return {};
         return QStringLiteral("Adresu %1 se nepodařilo otevřít.").arg(command.url.toString());
 #else
-        open(command.url, std::move(failedLater));
+        if (command.inTextEditor)
+            edit(command.url.toLocalFile(), std::move(failedLater));
+        else
+            open(command.url, std::move(failedLater));
         return {};
 #endif
     }
-    QProcess process;
-    process.setProgram(command.program);
-    process.setArguments(command.arguments);
-    if (process.startDetached())
-        return {};
-    return QStringLiteral("Program %1 se nepodařilo spustit (%2).")
-        .arg(command.program, whyNotStarted(command.program));
+    return startDetached(command.program, command.arguments);
 }
 
 // The opener starts at once and only its exit status tells whether it found a program for the
@@ -93,16 +111,55 @@ void SystemProgramStarter::open(const QUrl& url, LateFailure failedLater) const
                      [process, failedLater, url, address, opener = opener_](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
-                         failedLater(failedToOpen(url, address, whyNotStarted(opener)));
+                         failedLater(failedToOpen(url, address, openerNotStarted(opener)));
                          process->deleteLater();
                      });
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failedLater, url, address](int code, QProcess::ExitStatus status) {
-                         if (status != QProcess::NormalExit || code != 0)
-                             failedLater(failedToOpen(url, address, openerFailure(code)));
-                         process->deleteLater();
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failedLater, url, address, opener = opener_](int code, QProcess::ExitStatus status) {
+            // After a crash the code is the signal's number, no status of the opener's.
+            if (status == QProcess::CrashExit)
+                failedLater(failedToOpen(
+                    url, address,
+                    QStringLiteral("program %1 skončil pádem, signál %2").arg(opener).arg(code)));
+            else if (code != 0)
+                failedLater(failedToOpen(url, address, openerFailure(code)));
+            process->deleteLater();
+        });
     process->start();
+}
+
+// The desktop names its default editor through its own tool, which is asked without waiting for
+// it; without an answer a usual editor is looked for.
+void SystemProgramStarter::edit(const QString& file, LateFailure failedLater) const
+{
+    auto* query = new QProcess;
+    query->setProgram(QStringLiteral("xdg-mime"));
+    query->setArguments({QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+    query->setStandardErrorFile(QProcess::nullDevice());
+    const auto startEditor = [query, file, failedLater](const QString& defaultEntry) {
+        query->deleteLater();
+        const std::optional<QStringList> editor = TextEditor::command(defaultEntry, file);
+        if (!editor) {
+            failedLater(QStringLiteral("Nebyl nalezen žádný textový editor."));
+            return;
+        }
+        const QString reason = startDetached(editor->first(), editor->mid(1));
+        if (!reason.isEmpty())
+            failedLater(reason);
+    };
+    QObject::connect(query, &QProcess::errorOccurred, query, [startEditor](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            startEditor({});
+    });
+    QObject::connect(
+        query, &QProcess::finished, query, [query, startEditor](int code, QProcess::ExitStatus status) {
+            const QString answer = QString::fromUtf8(query->readAllStandardOutput())
+                                       .section(QLatin1Char('\n'), 0, 0)
+                                       .section(QLatin1Char(';'), 0, 0);
+            startEditor(status == QProcess::NormalExit && code == 0 ? answer.trimmed() : QString());
+        });
+    query->start();
 }
 
 }  // namespace frame

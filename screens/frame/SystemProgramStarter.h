@@ -5,7 +5,7 @@
 namespace frame {
 
 // Starts commands for real: a program as a detached process that the game never waits for, an
-// address through the desktop's opener.
+// address through the desktop's opener, a file to edit in the desktop's text editor.
 class SystemProgramStarter : public ProgramStarter {
 public:
     // `opener` opens addresses where the desktop offers no call that answers at once.
@@ -15,6 +15,7 @@ public:
 
 private:
     void open(const QUrl& url, LateFailure failedLater) const;
+    void edit(const QString& file, LateFailure failedLater) const;
 
     QString opener_;
 };

@@ -1,4 +1,5 @@
 #include "identity/Application.h"
+#include "identity/ToolkitTranslation.h"
 #include "platform/ProcessSignals.h"
 #include "screens/frame/Navigator.h"
 #include "screens/frame/SystemProgramStarter.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     platform::ProcessSignals::failWritesPastFileSizeLimit();
     QApplication app(argc, argv);
     identity::markApplication();
+    identity::ToolkitTranslation::install();
     // The game ends by "Konec" on the menu, or when the player has closed every window.
     QApplication::setQuitOnLastWindowClosed(true);
 

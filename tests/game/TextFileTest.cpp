@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #ifndef _WIN32
+#include "Environment.h"
 #include "FileSizeLimit.h"
 #include "OtherUser.h"
 
@@ -160,33 +161,7 @@ TEST(TextFile, AFolderWithoutWriteRightsSaysAccessDeniedAndKeepsNothing)
     EXPECT_EQ(entries(dir.path()), 1u);
 }
 
-// Sets an environment variable for one test and puts back what was there.
-class Environment {
-public:
-    Environment(const char* name, const char* value)
-        : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~Environment()
-    {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    Environment(const Environment&) = delete;
-    Environment& operator=(const Environment&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using test::Environment;
 
 TEST(Platform, HomeFolderFallsBackToTheUserDatabaseNeverToTheRoot)
 {
