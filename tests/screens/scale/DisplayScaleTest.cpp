@@ -1,0 +1,120 @@
+#include "Scales.h"
+
+#include "screens/common/FramePanel.h"
+#include "screens/game/GameScreen.h"
+
+#include "TempDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using game::PenaltyStyle;
+
+// The game screen shown on the screen of one display scale, and what it paints there, in that
+// scale's device pixels.
+class DisplayScaleTest : public ::testing::TestWithParam<double> {
+protected:
+    double scale() const { return GetParam(); }
+
+    void open(PenaltyStyle style)
+    {
+        QScreen* target = nullptr;
+        for (QScreen* screen : QGuiApplication::screens())
+            if (qFuzzyCompare(screen->devicePixelRatio(), scale()))
+                target = screen;
+        ASSERT_NE(target, nullptr) << "no screen at " << scale();
+        window_ = std::make_unique<gamescreen::GameScreen>(style);
+        window_->setScreen(target);
+        window_->move(target->geometry().topLeft());
+        window_->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window_->devicePixelRatio(), scale());
+    }
+
+    template <typename T = QWidget> T* child(const char* name) const
+    {
+        auto* found = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    QImage picture() const { return window_->grab().toImage(); }
+
+    // Where a layout coordinate of the window starts in device pixels, as the toolkit rounds it.
+    int device(double layout) const { return static_cast<int>(std::lround(layout * scale())); }
+
+    // The device pixels a widget covers in the window.
+    QRect deviceRect(const QWidget* widget, int topInset = 0) const
+    {
+        const QPoint at = widget->mapTo(window_.get(), QPoint(0, topInset));
+        return QRect(
+            QPoint(device(at.x()), device(at.y())),
+            QPoint(device(at.x() + widget->width()) - 1, device(at.y() + widget->height() - topInset) - 1));
+    }
+
+    test::CurrentTempDir dir_;
+    std::unique_ptr<gamescreen::GameScreen> window_;
+};
+
+// Pixels of `color` in a row from `from` on, stepping by `step`.
+int runOf(const QImage& image, QPoint from, QPoint step, const QColor& color)
+{
+    int n = 0;
+    for (QPoint p = from; image.rect().contains(p) && image.pixelColor(p) == color; p += step)
+        ++n;
+    return n;
+}
+
+// Each key lies one pixel over the one to its left and the one above it, as at 100 %: what is
+// left of the lower key's bevel is its inner shadow, which must still show at every scale, as wide
+// as the light edge of the key lying over it.
+TEST_P(DisplayScaleTest, EveryKeyBoundaryKeepsTheShadowOfTheKeyBeneath)
+{
+    open(PenaltyStyle::Indicator);
+    const QImage image = picture();
+    const auto keys = child("Frame4")->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+    int boundaries = 0;
+    for (const QAbstractButton* lower : keys) {
+        if (lower->width() > 20)
+            continue;  // the panel's wide buttons
+        const QColor shadow = lower->palette().color(QPalette::Dark);
+        for (const QAbstractButton* upper : keys) {
+            const QPoint offset = upper->pos() - lower->pos();
+            const bool right = offset == QPoint(lower->width() - 1, 0);
+            const bool below = offset == QPoint(0, lower->height() - 1);
+            if (!right && !below)
+                continue;
+            ++boundaries;
+            const QRect over = deviceRect(upper);
+            const QColor light = upper->palette().color(QPalette::Light);
+            // Across the boundary a few layout pixels in from the corner, clear of the caption.
+            const QPoint edge
+                = right ? QPoint(over.left(), device(upper->mapTo(window_.get(), QPoint()).y() + 4.5))
+                        : QPoint(device(upper->mapTo(window_.get(), QPoint()).x() + 4.5), over.top());
+            const QPoint back = right ? QPoint(-1, 0) : QPoint(0, -1);
+            const int shade = runOf(image, edge + back, back, shadow);
+            const int lit = runOf(image, edge, -back, light);
+            const std::string where
+                = (lower->objectName() + (right ? " | " : " / ") + upper->objectName()).toStdString();
+            EXPECT_GT(shade, 0) << where;
+            EXPECT_EQ(shade, lit) << where;
+        }
+    }
+    EXPECT_EQ(boundaries, 2 * 20 + 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DisplayScaleTest, ::testing::ValuesIn(scaletest::kScales),
+                         [](const ::testing::TestParamInfo<double>& info) {
+                             return "percent" + std::to_string(std::lround(info.param * 100));
+                         });
+
+}  // namespace
