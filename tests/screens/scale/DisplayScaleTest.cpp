@@ -19,6 +19,9 @@ namespace {
 
 using game::PenaltyStyle;
 
+const QColor kEtchShadow {128, 128, 128};
+const QColor kEtchHighlight {255, 255, 255};
+
 // The game screen shown on the screen of one display scale, and what it paints there, in that
 // scale's device pixels.
 class DisplayScaleTest : public ::testing::TestWithParam<double> {
@@ -59,6 +62,13 @@ protected:
         return QRect(
             QPoint(device(at.x()), device(at.y())),
             QPoint(device(at.x() + widget->width()) - 1, device(at.y() + widget->height() - topInset) - 1));
+    }
+
+    // A line one pixel wide at 100 % is one layout pixel rounded to whole device pixels.
+    void expectOneLayoutPixel(int width, const std::string& what) const
+    {
+        EXPECT_GT(width, 0) << what;
+        EXPECT_LT(std::abs(width - scale()), 1.0) << what << " is " << width << " device pixels";
     }
 
     test::CurrentTempDir dir_;
@@ -110,6 +120,36 @@ TEST_P(DisplayScaleTest, EveryKeyBoundaryKeepsTheShadowOfTheKeyBeneath)
         }
     }
     EXPECT_EQ(boundaries, 2 * 20 + 21);
+}
+
+// The captioned panels' etched outline: a grey line outside a white one on the left and top,
+// white outside grey on the right and bottom, every line the same width and every corner closed.
+TEST_P(DisplayScaleTest, EtchedOutlinesAreEvenAndClosed)
+{
+    open(PenaltyStyle::Indicator);
+    const QImage image = picture();
+    for (const char* name : {"Frame4", "Frame8", "Frame9", "Frame6"}) {
+        SCOPED_TRACE(name);
+        auto* panel = child<common::FramePanel>(name);
+        const QRect r = deviceRect(panel, panel->outlineTop());
+        const int midY = r.center().y();
+        const int nearRight = r.right() - device(8);  // clear of the caption on the top line
+        const int leftGrey = runOf(image, {r.left(), midY}, {1, 0}, kEtchShadow);
+        const int topGrey = runOf(image, {nearRight, r.top()}, {0, 1}, kEtchShadow);
+        const int rightWhite = runOf(image, {r.right(), midY}, {-1, 0}, kEtchHighlight);
+        const int bottomWhite = runOf(image, {r.center().x(), r.bottom()}, {0, -1}, kEtchHighlight);
+        expectOneLayoutPixel(leftGrey, "the outer grey line");
+        EXPECT_EQ(topGrey, leftGrey);
+        EXPECT_EQ(rightWhite, leftGrey);
+        EXPECT_EQ(bottomWhite, leftGrey);
+        EXPECT_EQ(runOf(image, {r.left() + leftGrey, midY}, {1, 0}, kEtchHighlight), leftGrey);
+        EXPECT_EQ(runOf(image, {nearRight, r.top() + topGrey}, {0, 1}, kEtchHighlight), leftGrey);
+        EXPECT_EQ(runOf(image, {r.right() - rightWhite, midY}, {-1, 0}, kEtchShadow), leftGrey);
+        EXPECT_EQ(runOf(image, {r.center().x(), r.bottom() - bottomWhite}, {0, -1}, kEtchShadow), leftGrey);
+        // Closed at the bottom right: the white line's corner, and the grey one's inside it.
+        EXPECT_EQ(image.pixelColor(r.bottomRight()), kEtchHighlight);
+        EXPECT_EQ(image.pixelColor(r.bottomRight() - QPoint(leftGrey, leftGrey)), kEtchShadow);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DisplayScaleTest, ::testing::ValuesIn(scaletest::kScales),
