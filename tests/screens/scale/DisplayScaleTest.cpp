@@ -84,6 +84,20 @@ int runOf(const QImage& image, QPoint from, QPoint step, const QColor& color)
     return n;
 }
 
+// The first run of pixels passing `test` met from `from` on, within `limit` steps.
+template <typename Test> int firstRun(const QImage& image, QPoint from, QPoint step, int limit, Test test)
+{
+    int i = 0;
+    while (i < limit && !test(image.pixelColor(from + i * step)))
+        ++i;
+    int n = 0;
+    while (i < limit && test(image.pixelColor(from + i * step))) {
+        ++i;
+        ++n;
+    }
+    return n;
+}
+
 // Each key lies one pixel over the one to its left and the one above it, as at 100 %: what is
 // left of the lower key's bevel is its inner shadow, which must still show at every scale, as wide
 // as the light edge of the key lying over it.
@@ -122,6 +136,25 @@ TEST_P(DisplayScaleTest, EveryKeyBoundaryKeepsTheShadowOfTheKeyBeneath)
     EXPECT_EQ(boundaries, 2 * 20 + 21);
 }
 
+// The indicator's yellow frame: one thickness on all four sides, from the widget's very edge, so
+// no side sits inside it or is cut by its clip.
+TEST_P(DisplayScaleTest, DrawnFrameIsEquallyThickOnEverySide)
+{
+    open(PenaltyStyle::Indicator);
+    const QImage image = picture();
+    const QColor yellow(255, 255, 0);
+    const QRect r = deviceRect(child("Shape1"));
+    const QPoint mid = r.center();
+    const int left = runOf(image, {r.left(), mid.y()}, {1, 0}, yellow);
+    const int right = runOf(image, {r.right(), mid.y()}, {-1, 0}, yellow);
+    const int top = runOf(image, {mid.x(), r.top()}, {0, 1}, yellow);
+    const int bottom = runOf(image, {mid.x(), r.bottom()}, {0, -1}, yellow);
+    expectOneLayoutPixel(left, "the left edge");
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(top, left);
+    EXPECT_EQ(bottom, left);
+}
+
 // The captioned panels' etched outline: a grey line outside a white one on the left and top,
 // white outside grey on the right and bottom, every line the same width and every corner closed.
 TEST_P(DisplayScaleTest, EtchedOutlinesAreEvenAndClosed)
@@ -149,6 +182,43 @@ TEST_P(DisplayScaleTest, EtchedOutlinesAreEvenAndClosed)
         // Closed at the bottom right: the white line's corner, and the grey one's inside it.
         EXPECT_EQ(image.pixelColor(r.bottomRight()), kEtchHighlight);
         EXPECT_EQ(image.pixelColor(r.bottomRight() - QPoint(leftGrey, leftGrey)), kEtchShadow);
+    }
+}
+
+struct PieceMiddle {
+    const char* name;
+    int x, y;   // twips within the gallows panel
+    bool wide;  // runs more across than down: measured up and down, else left to right
+};
+
+// Every straight piece of the gallows and the figure: posts, beams, the slanted brace, arms, legs.
+const PieceMiddle kPieces[] = {
+    {"o1", 1200, 4200, false},  {"o2", 2160, 3840, true},   {"o3", 3120, 4200, false},
+    {"o4", 3120, 2220, false},  {"o5", 2220, 600, true},    {"o52", 2700, 900, true},
+    {"o523", 1320, 840, false}, {"o7", 1320, 2040, false},  {"o8", 1560, 1860, true},
+    {"o9", 1080, 1860, true},   {"o10", 1500, 2820, false}, {"o12", 1140, 2820, false},
+};
+
+// Straight and slanted lines of one figure are one width: a slanted arm is no bolder than the beam.
+TEST_P(DisplayScaleTest, GallowsLinesAreOneWidth)
+{
+    open(PenaltyStyle::Classic);
+    QWidget* gallows = child("Frame3");
+    for (const PieceMiddle& piece : kPieces)
+        child(piece.name)->show();
+    QCoreApplication::processEvents();
+    const QImage image = picture();
+    const QPoint panel = gallows->mapTo(window_.get(), QPoint());
+    auto white = [](const QColor& c) { return c == QColor(255, 255, 255); };
+    const int beam = firstRun(image, {device(panel.x() + 2160 / 15.0), device(panel.y() + 3840 / 15 - 4)},
+                              {0, 1}, device(8), white);
+    expectOneLayoutPixel(beam, "the beam");
+    for (const PieceMiddle& piece : kPieces) {
+        const double x = panel.x() + piece.x / 15.0;
+        const double y = panel.y() + piece.y / 15.0;
+        const int width = piece.wide ? firstRun(image, {device(x), device(y - 4)}, {0, 1}, device(8), white)
+                                     : firstRun(image, {device(x - 4), device(y)}, {1, 0}, device(8), white);
+        EXPECT_EQ(width, beam) << piece.name;
     }
 }
 
