@@ -1,5 +1,7 @@
 #include "screens/common/FramePanel.h"
 
+#include "screens/common/PixelGrid.h"
+
 #include <QPainter>
 
 namespace common {
@@ -24,11 +26,12 @@ int FramePanel::outlineTop() const
 void FramePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRect outline = rect().adjusted(0, outlineTop(), 0, 0);
-    painter.setPen(kShadow);
-    painter.drawRect(outline.adjusted(0, 0, -2, -2));
-    painter.setPen(kHighlight);
-    painter.drawRect(outline.adjusted(1, 1, -1, -1));
+    // Etched: a shadow frame with a highlight frame one line further in and down, both a line wide.
+    PixelGrid grid(painter);
+    const QRect outline = grid.snap(rect().adjusted(0, outlineTop(), 0, 0));
+    const int line = grid.stroke();
+    grid.outline(outline.adjusted(0, 0, -line, -line), kShadow, kShadow);
+    grid.outline(outline.adjusted(line, line, 0, 0), kHighlight, kHighlight);
     if (title().isEmpty())
         return;
     // The caption sits on the top line, on the panel's own background, a character in from the left.

@@ -5,10 +5,13 @@
 #include <QRect>
 #include <QWidget>
 
+#include <vector>
+
 namespace common {
 
 // A line, rectangle or circle drawn one pixel wide on its container, like the gallows pieces and
-// the decoration of the screens. Coordinates in twips; it takes no mouse input.
+// the decoration of the screens, and as wide as a pixel line at any display scale. Coordinates in
+// twips; it takes no mouse input.
 class Shape : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +29,14 @@ protected:
 
 private:
     Shape(QWidget* parent, const QString& name, Kind kind, QLine line, const QColor& color);
+    void traceLine(QLine local);
 
     Kind kind_;
-    QLine line_;
     QColor color_;
+    QRect bounds_;  // of the shape, in the widget's own pixels
+    // A line's pixels at 100 %, as runs along its longer direction, one pixel across.
+    std::vector<QRect> runs_;
+    bool wide_ = true;  // a line that runs more across than down
 };
 
 }  // namespace common

@@ -1,8 +1,9 @@
 #include "screens/game/FaceKey.h"
 
+#include "screens/common/PixelGrid.h"
+
 #include <QEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 namespace gamescreen {
 
@@ -44,8 +45,7 @@ void FaceKey::changeEvent(QEvent* event)
 void FaceKey::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QBrush faceBrush(face_);
-    qDrawWinButton(&painter, rect(), palette(), isDown(), &faceBrush);
+    paintBevel(painter);
 
     // The bevel is two pixels wide; the caption is centred in everything inside it, as a centred
     // drawText would place it, but laid out once for the key's font and size, not on every paint.
@@ -78,6 +78,25 @@ void FaceKey::paintEvent(QPaintEvent*)
         painter.setPen(dotted);
         painter.drawRect(rect().adjusted(3, 3, -4, -4));
     }
+}
+
+void FaceKey::paintBevel(QPainter& painter) const
+{
+    // A Windows button's two-line bevel, each line as wide as the display scale makes a pixel line:
+    // the key to the right lies over this one's outer line, and must leave its inner shadow showing.
+    common::PixelGrid grid(painter);
+    const QPalette& p = palette();
+    const QRect outer = grid.snap(rect());
+    const int line = grid.stroke();
+    const QRect inner = outer.adjusted(line, line, -line, -line);
+    if (isDown()) {
+        grid.outline(outer, p.color(QPalette::Shadow), p.color(QPalette::Light));
+        grid.outline(inner, p.color(QPalette::Dark), p.color(QPalette::Button));
+    } else {
+        grid.outline(outer, p.color(QPalette::Light), p.color(QPalette::Shadow));
+        grid.outline(inner, p.color(QPalette::Button), p.color(QPalette::Dark));
+    }
+    grid.fill(inner.adjusted(line, line, -line, -line), face_);
 }
 
 }  // namespace gamescreen

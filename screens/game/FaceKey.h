@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTextLayout>
 
+class QPainter;
+
 namespace gamescreen {
 
 // A narrow letter key that paints its own face colour, so a single key can stand out from its row
@@ -21,6 +23,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void paintBevel(QPainter& painter) const;
+
     QColor face_;
     QTextLayout caption_;
     QPointF captionAt_;  // from the top left of the space inside the bevel
