@@ -1,10 +1,13 @@
 #include "screens/frame/ProgramStarter.h"
 
+#include "platform/SystemFolder.h"
 #include "screens/common/Maker.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace frame {
 
@@ -38,15 +41,25 @@ ProgramStarter::Command ProgramStarter::help()
 
 #ifdef Q_OS_WIN
 
-// Windows finds these programs by its own rules, so the names stand as they are.
+// Named by its full path: Windows looks for a bare name in the current folder before its own, and
+// the current folder is the player's, where any file may lie.
+QString ProgramStarter::notepad()
+{
+    const std::filesystem::path folder = platform::SystemFolder::programs();
+    if (folder.empty())
+        return QStringLiteral("notepad.exe");
+    return QDir::toNativeSeparators(
+        QDir(QString::fromStdWString(folder.wstring())).filePath(QStringLiteral("notepad.exe")));
+}
+
 ProgramStarter::Command ProgramStarter::edit(const QString& file)
 {
-    return {QStringLiteral("notepad"), {file}, {}};
+    return {notepad(), {file}, {}};
 }
 
 ProgramStarter::Command ProgramStarter::questionnaire(const QString& path)
 {
-    return {QStringLiteral("notepad.exe"), {QDir::toNativeSeparators(path)}, {}};
+    return {notepad(), {QDir::toNativeSeparators(path)}, {}};
 }
 
 #else

@@ -44,6 +44,11 @@ public:
     static Command edit(const QString& file);
     // The credits screen's questionnaire, written to `path`, in the editor.
     static Command questionnaire(const QString& path);
+
+#ifdef Q_OS_WIN
+    // The system's notepad, by its full path.
+    static QString notepad();
+#endif
 };
 
 }  // namespace frame

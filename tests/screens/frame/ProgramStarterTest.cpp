@@ -33,10 +33,14 @@ TEST(ProgramStarterTest, OnWindowsNotepadEditsAndTheDefaultBrowserOpensThePortal
     const QString name = QStringLiteral("C:/Users/Hráč/a b;c&d.txt");
     const QString native = QStringLiteral("C:\\Users\\Hráč\\a b;c&d.txt");
     const frame::ProgramStarter::Command questionnaire = frame::ProgramStarter::questionnaire(name);
-    EXPECT_EQ(questionnaire.program, QStringLiteral("notepad.exe"));
+    // Never a bare name, which Windows would look for in the player's folder first.
+    const QFileInfo notepad(questionnaire.program);
+    EXPECT_TRUE(notepad.isAbsolute()) << questionnaire.program.toStdString();
+    EXPECT_TRUE(notepad.isFile()) << questionnaire.program.toStdString();
+    EXPECT_EQ(notepad.fileName().toLower(), QStringLiteral("notepad.exe"));
     EXPECT_EQ(questionnaire.arguments, QStringList {native});
     const frame::ProgramStarter::Command edit = frame::ProgramStarter::edit(native);
-    EXPECT_EQ(edit.program, QStringLiteral("notepad"));
+    EXPECT_EQ(edit.program, questionnaire.program);
     EXPECT_EQ(edit.arguments, QStringList {native});
     const frame::ProgramStarter::Command portal = frame::ProgramStarter::portal();
     EXPECT_TRUE(portal.program.isEmpty());
