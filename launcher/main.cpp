@@ -4,6 +4,7 @@
 #include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
 #include "platform/ProcessSignals.h"
+#include "platform/window/DisplayChoice.h"
 #include "screens/frame/Pictures.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         break;
     }
 
+    platform::DisplayChoice::apply();
     qInstallMessageHandler(quietWhileStarting);
     QApplication app(argc, argv);
     starting = false;

@@ -1,4 +1,5 @@
 #include "platform/ProcessSignals.h"
+#include "platform/window/DisplayChoice.h"
 #include "screens/frame/Navigator.h"
 #include "screens/frame/Pictures.h"
 #include "screens/frame/SystemProgramStarter.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 {
     // A save past a file-size limit fails and is reported; the old file stays whole.
     platform::ProcessSignals::failWritesPastFileSizeLimit();
+    platform::DisplayChoice::apply();
     QApplication app(argc, argv);
     frame::Pictures::markApplication();
     // The game ends by "Konec" on the menu, or when the player has closed every window.
