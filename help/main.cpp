@@ -1,11 +1,13 @@
 #include "help/HelpWindow.h"
 #include "identity/Application.h"
 #include "identity/ToolkitTranslation.h"
+#include "platform/window/DisplayChoice.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    platform::DisplayChoice::apply();
     QApplication app(argc, argv);
     identity::markApplication();
     identity::ToolkitTranslation::install();

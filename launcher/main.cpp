@@ -6,6 +6,7 @@
 #include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
 #include "platform/ProcessSignals.h"
+#include "platform/window/DisplayChoice.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -70,6 +71,7 @@ int main(int argc, char** argv)
         break;
     }
 
+    platform::DisplayChoice::apply();
     qInstallMessageHandler(quietWhileStarting);
     QApplication app(argc, argv);
     starting = false;

@@ -35,6 +35,14 @@ void WindowCaption::clear(QWindow* window)
 {
     if (!window || !window->handle())
         return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        // The toolkit hands Wayland no empty title: it puts the program's name in its place. A
+        // lone blank is the emptiest it passes on, and no window list reads it as a name.
+        const QString blank(QLatin1Char(' '));
+        if (window->title() != blank)
+            window->setTitle(blank);
+        return;
+    }
 #if defined(_WIN32)
     if (QGuiApplication::platformName() == QLatin1String("windows"))
         SetWindowTextW(reinterpret_cast<HWND>(window->winId()), L"");

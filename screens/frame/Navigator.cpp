@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +35,30 @@ void makeFullScreen(QWidget* window, bool taskBarButton)
 {
     window->setWindowFlags((taskBarButton ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint);
     window->setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+// A small window floats over the screen it was opened from, as that screen's transient: where the
+// compositor places windows (Wayland) it is kept over that screen instead of being tiled beside it,
+// and window managers keep it above. The screen does not own it, so it may outlive the screen.
+void floatOver(QWidget* window, const QWidget* opener)
+{
+    if (!opener || !opener->isVisible() || !opener->windowHandle())
+        return;
+    // Made now, so the tie is there when the window system first hears of the window.
+    window->winId();
+    window->windowHandle()->setTransientParent(opener->windowHandle());
+}
+
+// What floats over a screen that closes stays open: it is untied first, as the toolkit hides the
+// windows tied to one it hides.
+void untieFrom(const QWidget* screen)
+{
+    const QWindow* handle = screen->windowHandle();
+    if (!handle)
+        return;
+    for (QWindow* window : QGuiApplication::topLevelWindows())
+        if (window->transientParent() == handle)
+            window->setTransientParent(nullptr);
 }
 
 void centre(QWidget* window)
@@ -66,10 +91,15 @@ QWidget* Navigator::window(Screen screen) const
 
 void Navigator::show(Screen screen)
 {
+    showOver(screen, nullptr);
+}
+
+void Navigator::showOver(Screen screen, const QWidget* opener)
+{
     // A win box never stands beside the loss box: the loss box would close it within one tick.
     if (screen == Screen::Win && window(Screen::Loss))
         return;
-    QWidget* w = touch(screen);
+    QWidget* w = touch(screen, opener);
     w->show();
     w->raise();
     w->activateWindow();
@@ -118,13 +148,14 @@ gamescreen::GameScreen* Navigator::touchGameScreen()
     return static_cast<gamescreen::GameScreen*>(touch(Screen::Game));
 }
 
-QWidget* Navigator::touch(Screen screen)
+QWidget* Navigator::touch(Screen screen, const QWidget* opener)
 {
     QPointer<QWidget>& s = slot(screen);
     if (!s) {
         s = create(screen);
         s->installEventFilter(this);
         centre(s);
+        floatOver(s, opener);
     }
     return s;
 }
@@ -166,18 +197,19 @@ QWidget* Navigator::createGameScreen()
         show(Screen::Menu);
         close(Screen::Game);
     });
-    connect(game, &gamescreen::GameScreen::creditsRequested, this, [this] { show(Screen::Credits); });
+    // What the game screen opens floats over it.
+    const auto over
+        = [this, game](Screen screen) { return [this, game, screen] { showOver(screen, game); }; };
+    connect(game, &gamescreen::GameScreen::creditsRequested, this, over(Screen::Credits));
     connect(game, &gamescreen::GameScreen::helpRequested, this, [this] { files_.openHelp(); });
-    connect(game, &gamescreen::GameScreen::chooserRequested, this, [this] { show(Screen::Chooser); });
+    connect(game, &gamescreen::GameScreen::chooserRequested, this, over(Screen::Chooser));
     // The game goes on whether or not the editor starts.
     connect(game, &gamescreen::GameScreen::editRequested, &files_, &FileActions::editWordList);
-    connect(game, &gamescreen::GameScreen::winBoxRequested, this, [this] { show(Screen::Win); });
-    connect(game, &gamescreen::GameScreen::lossBoxRequested, this, [this] { show(Screen::Loss); });
-    connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this,
-            [this] { show(Screen::SecretText); });
-    connect(game, &gamescreen::GameScreen::dateTimeBoxRequested, this, [this] { show(Screen::DateTime); });
-    connect(game, &gamescreen::GameScreen::unknownCommandBoxRequested, this,
-            [this] { show(Screen::UnknownCommand); });
+    connect(game, &gamescreen::GameScreen::winBoxRequested, this, over(Screen::Win));
+    connect(game, &gamescreen::GameScreen::lossBoxRequested, this, over(Screen::Loss));
+    connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this, over(Screen::SecretText));
+    connect(game, &gamescreen::GameScreen::dateTimeBoxRequested, this, over(Screen::DateTime));
+    connect(game, &gamescreen::GameScreen::unknownCommandBoxRequested, this, over(Screen::UnknownCommand));
     connect(game, &gamescreen::GameScreen::failureReported, this,
             [](const QString& message) { identity::showNotice(message); });
     return game;
@@ -192,7 +224,7 @@ QWidget* Navigator::createMenu()
     connect(menu, &MainMenu::playRequested, this, [this] { show(Screen::Game); });
     connect(menu, &MainMenu::settingsRequested, this, [this] { show(Screen::Settings); });
     connect(menu, &MainMenu::portalRequested, this, [this] { files_.openPortal(); });
-    connect(menu, &MainMenu::creditsRequested, this, [this] { show(Screen::Credits); });
+    connect(menu, &MainMenu::creditsRequested, this, [this, menu] { showOver(Screen::Credits, menu); });
     connect(menu, &MainMenu::endRequested, this, &Navigator::endSystem);
     return menu;
 }
@@ -239,6 +271,9 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event)
 {
     // The stacking order follows every activation, also one the navigator did not ask for (the
     // player's click on the task bar), so a closed screen uncovers the window really beneath it.
+    // However the screen closes: through the navigator or by the window system's close button.
+    if (event->type() == QEvent::Close && watched->isWidgetType())
+        untieFrom(static_cast<QWidget*>(watched));
     if (event->type() == QEvent::WindowActivate) {
         for (std::size_t i = 0; i < windows_.size(); ++i) {
             if (windows_[i] == watched) {

@@ -61,7 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* touch(Screen screen);
+    // A screen made anew while opened from another floats over that one.
+    void showOver(Screen screen, const QWidget* opener);
+    QWidget* touch(Screen screen, const QWidget* opener = nullptr);
     QWidget* create(Screen screen);
     QWidget* createGameScreen();
     QWidget* createMenu();

@@ -1,6 +1,7 @@
 #include "identity/Application.h"
 #include "identity/ToolkitTranslation.h"
 #include "platform/ProcessSignals.h"
+#include "platform/window/DisplayChoice.h"
 #include "screens/frame/Navigator.h"
 #include "screens/frame/SystemProgramStarter.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     // A save past a file-size limit fails and is reported; the old file stays whole.
     platform::ProcessSignals::failWritesPastFileSizeLimit();
+    platform::DisplayChoice::apply();
     QApplication app(argc, argv);
     identity::markApplication();
     identity::ToolkitTranslation::install();
