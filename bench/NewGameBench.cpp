@@ -1,6 +1,7 @@
 #include "game/Game.h"
 #include "game/LineScanner.h"
 #include "game/RandomSource.h"
+#include "game/WordListFile.h"
 
 #include "BenchSupport.h"
 #include "TempDir.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -118,7 +120,13 @@ void BM_NewGame(benchmark::State& state)
     for (auto _ : state) {
         game::Game g;
         g.setWordListFile(std::u32string(name.begin(), name.end()));
-        if (g.newGame(game::Board::Simple, random).effect != game::Effect::Started) {
+        const auto draw = [&]() -> std::optional<std::u32string> {
+            game::Draw drawn = game::WordListFile::drawNamed(g.wordListFile(), random);
+            if (drawn.error != game::DrawError::None)
+                return std::nullopt;
+            return std::move(drawn.line);
+        };
+        if (g.newGame(game::Board::Simple, draw).effect != game::Effect::Started) {
             state.SkipWithError("the new game did not start");
             break;
         }

@@ -1,9 +1,7 @@
 #include "game/Game.h"
 
 #include "game/Masking.h"
-#include "game/RandomSource.h"
 #include "game/Topics.h"
-#include "game/WordListFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -90,23 +88,6 @@ void uncover(const std::u32string& secret, std::u32string& masked, std::u32strin
 // one write per place costs about what passing over that many characters does.
 constexpr std::size_t kDensePlaces = 16;
 
-Effect effectOf(DrawError error)
-{
-    switch (error) {
-    case DrawError::Missing:
-        return Effect::FileMissing;
-    case DrawError::Unreadable:
-        return Effect::FileUnreadable;
-    case DrawError::NoLines:
-        return Effect::FileEmpty;
-    case DrawError::LineTooLong:
-        return Effect::FileLineTooLong;
-    case DrawError::None:
-        break;
-    }
-    return Effect::Started;
-}
-
 }  // namespace
 
 Game::Game(PenaltyStyle style, TickOrder order)
@@ -118,16 +99,16 @@ Game::Game(PenaltyStyle style, TickOrder order)
     }
 }
 
-Step Game::newGame(Board board, RandomSource& random)
+Step Game::newGame(Board board, const LineSource& draw)
 {
     if (!keyboards_[index(board)].newGameEnabled) {
         return {};
     }
-    Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
-    if (drawn.error != DrawError::None) {
-        return {effectOf(drawn.error), {}, {}, drawn.cause};
+    std::optional<std::u32string> line = draw();
+    if (!line) {
+        return {};
     }
-    return begin(board, std::move(drawn.line));
+    return begin(board, std::move(*line));
 }
 
 Step Game::begin(Board board, std::u32string secret)
@@ -267,7 +248,7 @@ Step Game::applyKeyboardChoice()
 // rounds until a whole round changes nothing, as repeating timers would.
 Step Game::settled(Effect effect, TextChange maskedTextCopy)
 {
-    Step step {effect, {}, std::move(maskedTextCopy), {}};
+    Step step {effect, {}, std::move(maskedTextCopy)};
     bool changed = true;
     while (changed) {
         changed = false;

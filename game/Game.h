@@ -7,14 +7,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace game {
-
-class RandomSource;
 
 enum class PenaltyStyle { Classic, Indicator };
 
@@ -86,10 +86,13 @@ public:
     bool consoleVisible() const { return consoleVisible_; }  // the keyboard choice otherwise
     Board chosenKeyboard() const { return chosen_; }
 
-    // "Nová hra": draws a line from wordListFile() in the current directory. A file that is
-    // missing, unreadable or without lines starts no game and leaves everything as it was.
-    Step newGame(Board board, RandomSource& random);
-    // The new game with a line already drawn.
+    // Where a new game's line comes from: in play, a line drawn from wordListFile(). Nothing when
+    // there is no line to play.
+    using LineSource = std::function<std::optional<std::u32string>()>;
+    // "Nová hra": asks for a line only while the board's button is enabled. Without one it starts
+    // no game and leaves everything as it was.
+    Step newGame(Board board, const LineSource& draw);
+    // The new game with a line already drawn, whatever the button.
     Step begin(Board board, std::u32string secret);
     Step guess(Board board, std::size_t key);
     Step endGame(Board board);  // "Konec hry"

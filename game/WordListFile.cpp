@@ -235,6 +235,11 @@ Draw WordListFile::draw(RandomSource& random) const
     return read(lineForFraction(*count, random.next()), unchanged ? &index : nullptr);
 }
 
+Draw WordListFile::drawNamed(std::u32string_view name, RandomSource& random)
+{
+    return WordListFile(pathFor(name)).draw(random);
+}
+
 fs::path WordListFile::pathFor(std::u32string_view name)
 {
     return FileLookup::resolve(FileLookup::currentDirectory(), name);

@@ -48,6 +48,8 @@ public:
 
     // Both passes, with r taken from the generator.
     Draw draw(RandomSource& random) const;
+    // The draw a new game takes: from the word list `name` as pathFor() finds it.
+    static Draw drawNamed(std::u32string_view name, RandomSource& random);
     // k = floor(N * r) + 1 for 0 <= r < 1. A faulty r is clamped: below 0 to the first line,
     // 1 or more, infinite or not a number to the last.
     static std::uint64_t lineForFraction(std::uint64_t lines, double r);

@@ -3,6 +3,7 @@
 #include "game/CommandParser.h"
 #include "game/ErrorCause.h"
 #include "game/RandomSource.h"
+#include "game/WordListFile.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
 #include "screens/common/Look.h"
@@ -25,22 +26,22 @@ namespace {
 
 using game::Board;
 
-QString failureMessage(const game::Step& step, const QString& file)
+QString failureMessage(const game::Draw& drawn, const QString& file)
 {
-    switch (step.effect) {
-    case game::Effect::FileMissing:
+    switch (drawn.error) {
+    case game::DrawError::Missing:
         return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
-    case game::Effect::FileUnreadable:
-        if (step.cause)
+    case game::DrawError::Unreadable:
+        if (drawn.cause)
             return QStringLiteral("Soubor „%1“ nelze přečíst: %2.")
                 .arg(file, QString::fromStdString(
-                               game::ErrorCause::of(step.cause, game::ErrorCause::Subject::File)));
+                               game::ErrorCause::of(drawn.cause, game::ErrorCause::Subject::File)));
         return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
-    case game::Effect::FileEmpty:
+    case game::DrawError::NoLines:
         return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
-    case game::Effect::FileLineTooLong:
+    case game::DrawError::LineTooLong:
         return QStringLiteral("Soubor „%1“ obsahuje příliš dlouhý řádek.").arg(file);
-    default:
+    case game::DrawError::None:
         break;
     }
     return {};
@@ -144,11 +145,18 @@ void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
     connect(panel, &KeyboardPanel::creditsClicked, this, &GameScreen::creditsRequested);
 }
 
+// The line is drawn from the word list in the current directory; a list that cannot be played
+// starts nothing and is reported.
 void GameScreen::newGame(Board board)
 {
-    const game::Step step = game_.newGame(board, *random_);
-    apply(step);
-    if (const QString message = failureMessage(step, common::CoreText::toQString(game_.wordListFile()));
+    game::Draw drawn;
+    apply(game_.newGame(board, [&]() -> std::optional<std::u32string> {
+        drawn = game::WordListFile::drawNamed(game_.wordListFile(), *random_);
+        if (drawn.error != game::DrawError::None)
+            return std::nullopt;
+        return std::move(drawn.line);
+    }));
+    if (const QString message = failureMessage(drawn, common::CoreText::toQString(game_.wordListFile()));
         !message.isEmpty())
         emit failureReported(message);
 }

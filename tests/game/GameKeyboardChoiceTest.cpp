@@ -15,12 +15,12 @@ TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
     test::guessAll(g, Board::Extended, U"EXY");
-    EXPECT_EQ(g.openKeyboardChoice(), (Step {Effect::Done, {}, {}, {}}));
+    EXPECT_EQ(g.openKeyboardChoice(), (Step {Effect::Done, {}, {}}));
     EXPECT_FALSE(g.consoleVisible());
     const Game before = g;
 
     g.chooseKeyboard(Board::Extended);
-    EXPECT_EQ(g.applyKeyboardChoice(), (Step {Effect::Done, {}, {}, {}}));
+    EXPECT_EQ(g.applyKeyboardChoice(), (Step {Effect::Done, {}, {}}));
     EXPECT_TRUE(g.consoleVisible());
     for (Board b : {Board::Simple, Board::Extended}) {
         const auto& k = g.keyboard(b);

@@ -1,7 +1,6 @@
 #include "game/Game.h"
 
 #include "GameHelpers.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,7 @@ TEST(GameOutcome, PenaltyDisplayBuildsUpMissByMiss)
         ASSERT_EQ(bars.size(), game::kBarCount);
         for (int m = 1; m <= 10; ++m) {
             const game::Step step = g.guess(Board::Simple, test::key(Board::Simple, kMisses[m - 1]));
-            EXPECT_EQ(step, (game::Step {Effect::Miss, {}, {}, {}})) << m;
+            EXPECT_EQ(step, (game::Step {Effect::Miss, {}, {}})) << m;
             pieces.insert(added[m - 1].begin(), added[m - 1].end());
             bars.erase(m);
             EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? pieces : std::set<Piece> {}) << m;
@@ -158,31 +157,12 @@ TEST(GameOutcome, UncoveringTheLastLetterWins)
     g.begin(Board::Simple, U"Úryvky");
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"ABCUYRV").empty());  // three misses
     EXPECT_EQ(g.guess(Board::Simple, test::key(Board::Simple, U'K')),
-              (game::Step {Effect::Hit, {Box::Win}, {false, U"k"}, {}}));
+              (game::Step {Effect::Hit, {Box::Win}, {false, U"k"}}));
     EXPECT_EQ(g.maskedText(), U"Úryvky");
     expectIdleButtons(g, Board::Simple);
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop, Piece::BaseRight}));
     EXPECT_TRUE(visibleBars(g).empty());
     EXPECT_EQ(g.missCount(), 3);
-}
-
-// Written on Linux, a list is UTF-8; read as Windows-1250 its "Ř" would be "Ĺ˜", which no
-// key uncovers.
-TEST(GameOutcome, AUtf8WordListIsWonWithItsAccentedKeys)
-{
-    test::CurrentTempDir dir;
-    dir.write("Bylinky.tlv", "\305\230e\305\231icha\r\n");
-    Game g(PenaltyStyle::Classic);
-    test::quiet(g, Board::Simple);
-    g.setWordListFile(U"bylinky.tlv");
-    game::FixedRandom first(0.0);
-    ASSERT_EQ(g.newGame(Board::Extended, first).effect, Effect::Started);
-    EXPECT_EQ(g.maskedText(), U"-------");
-    EXPECT_TRUE(test::guessAll(g, Board::Extended, U"ŘECHI").empty());
-    EXPECT_EQ(g.maskedText(), U"Řeřich-");
-    EXPECT_EQ(g.guess(Board::Extended, test::key(Board::Extended, U'A')),
-              (game::Step {Effect::Hit, {Box::Win}, {false, U"a"}, {}}));
-    EXPECT_EQ(g.missCount(), 0);
 }
 
 TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
@@ -202,7 +182,7 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
     EXPECT_EQ(g.endGame(Board::Simple), game::Step {});  // disabled on the idle keyboard
     EXPECT_FALSE(g.keyboard(Board::Simple).endGameEnabled);
     test::guessAll(g, Board::Extended, U"EXY");
-    EXPECT_EQ(g.endGame(Board::Extended), (game::Step {Effect::Ended, {}, {}, {}}));
+    EXPECT_EQ(g.endGame(Board::Extended), (game::Step {Effect::Ended, {}, {}}));
     const auto& k = g.keyboard(Board::Extended);
     expectIdleButtons(g, Board::Extended);
     EXPECT_TRUE(k.topicPanelVisible);
