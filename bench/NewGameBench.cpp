@@ -1,7 +1,7 @@
+#include "files/LineScanner.h"
+#include "files/WordListFile.h"
 #include "game/Game.h"
-#include "game/LineScanner.h"
 #include "game/RandomSource.h"
-#include "game/WordListFile.h"
 
 #include "BenchSupport.h"
 #include "TempDir.h"
@@ -99,7 +99,7 @@ void BM_WcBaseline(benchmark::State& state)
         std::setvbuf(in, nullptr, _IONBF, 0);
         std::size_t count = 0;
         while (const std::size_t n = std::fread(buffer.get(), 1, kBlock, in)) {
-            count += game::LineScanner::countLineEnds(std::string_view(buffer.get(), n));
+            count += files::LineScanner::countLineEnds(std::string_view(buffer.get(), n));
         }
         std::fclose(in);
         benchmark::DoNotOptimize(count);
@@ -121,8 +121,8 @@ void BM_NewGame(benchmark::State& state)
         game::Game g;
         g.setWordListFile(std::u32string(name.begin(), name.end()));
         const auto draw = [&]() -> std::optional<std::u32string> {
-            game::Draw drawn = game::WordListFile::drawNamed(g.wordListFile(), random);
-            if (drawn.error != game::DrawError::None)
+            files::Draw drawn = files::WordListFile::drawNamed(g.wordListFile(), random);
+            if (drawn.error != files::DrawError::None)
                 return std::nullopt;
             return std::move(drawn.line);
         };

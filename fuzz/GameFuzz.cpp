@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "game/Cp1250.h"
+#include "files/Cp1250.h"
 #include "game/Game.h"
 #include "game/Keyboard.h"
 #include "game/Masking.h"
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput in(data, size);
     const auto style = in.byte() % 2 == 0 ? game::PenaltyStyle::Classic : game::PenaltyStyle::Indicator;
-    const std::u32string secret = game::Cp1250::decode(in.until('\0'));
+    const std::u32string secret = files::Cp1250::decode(in.until('\0'));
     game::Game g(style);
     bool begun = false;  // before the first game the texts hold their design values
     for (std::string_view clicks = in.rest(); !clicks.empty(); clicks.remove_prefix(1)) {

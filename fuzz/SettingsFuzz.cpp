@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "game/Cp1250.h"
-#include "game/Settings.h"
+#include "files/Cp1250.h"
+#include "files/Settings.h"
 
 #include <cstdlib>
 
@@ -28,20 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const test::TempDir directory("fuzz-settings", test::TempDir::inMemoryWherePossible());
     fuzz::FuzzInput in(data, size);
     const std::size_t count = in.byte() % 8;
-    const auto text = game::Cp1250::decode(in.rest());
-    if (game::SettingsFile::fields(text, count).size() > count) {
+    const auto text = files::Cp1250::decode(in.rest());
+    if (files::SettingsFile::fields(text, count).size() > count) {
         std::abort();
     }
 
-    game::Settings settings;
-    settings.screenMode = game::Cp1250::decode(in.until('\x01'));
-    settings.music = game::Cp1250::decode(in.until('\x01'));
-    settings.penaltyStyle = game::Cp1250::decode(in.until('\x01'));
-    const std::string error = game::SettingsFile::write(directory.path(), settings);
+    files::Settings settings;
+    settings.screenMode = files::Cp1250::decode(in.until('\x01'));
+    settings.music = files::Cp1250::decode(in.until('\x01'));
+    settings.penaltyStyle = files::Cp1250::decode(in.until('\x01'));
+    const std::string error = files::SettingsFile::write(directory.path(), settings);
     if (!error.empty()) {
         std::abort();  // every decoded byte can be encoded again
     }
-    const game::Settings back = game::SettingsFile::read(directory.path());
+    const files::Settings back = files::SettingsFile::read(directory.path());
     const bool readable = survivesAsAField(settings.screenMode) && survivesAsAField(settings.music)
                           && survivesAsAField(settings.penaltyStyle);
     if (readable

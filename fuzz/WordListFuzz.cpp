@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "game/LineScanner.h"
-#include "game/WordListFile.h"
+#include "files/LineScanner.h"
+#include "files/WordListFile.h"
 
 #include <cstdlib>
 
@@ -14,21 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double r = in.number();
     const std::string_view bytes = in.rest();
 
-    const auto small = game::WordListFile::inMemory(bytes, blockSize);
-    const auto whole = game::WordListFile::inMemory(bytes, bytes.size() + 1);
+    const auto small = files::WordListFile::inMemory(bytes, blockSize);
+    const auto whole = files::WordListFile::inMemory(bytes, bytes.size() + 1);
     const auto lines = small.countLines();
     if (!lines || lines != whole.countLines()) {
         std::abort();
     }
     if (*lines
-        != game::LineScanner::countLineEnds(bytes)
+        != files::LineScanner::countLineEnds(bytes)
                + (*lines > 0 && bytes.back() != '\r' && !bytes.ends_with("\r\n"))) {
         std::abort();
     }
     if (*lines == 0) {
         return 0;
     }
-    const std::uint64_t k = game::WordListFile::lineForFraction(*lines, r);
+    const std::uint64_t k = files::WordListFile::lineForFraction(*lines, r);
     if (k < 1 || k > *lines) {
         std::abort();
     }

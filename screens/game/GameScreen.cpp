@@ -1,9 +1,10 @@
 #include "screens/game/GameScreen.h"
 
+#include "files/ErrorCause.h"
+#include "files/WordListFile.h"
 #include "game/CommandParser.h"
-#include "game/ErrorCause.h"
 #include "game/RandomSource.h"
-#include "game/WordListFile.h"
+#include "platform/LocalClock.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
 #include "screens/common/Look.h"
@@ -26,22 +27,22 @@ namespace {
 
 using game::Board;
 
-QString failureMessage(const game::Draw& drawn, const QString& file)
+QString failureMessage(const files::Draw& drawn, const QString& file)
 {
     switch (drawn.error) {
-    case game::DrawError::Missing:
+    case files::DrawError::Missing:
         return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
-    case game::DrawError::Unreadable:
+    case files::DrawError::Unreadable:
         if (drawn.cause)
             return QStringLiteral("Soubor „%1“ nelze přečíst: %2.")
                 .arg(file, QString::fromStdString(
-                               game::ErrorCause::of(drawn.cause, game::ErrorCause::Subject::File)));
+                               files::ErrorCause::of(drawn.cause, files::ErrorCause::Subject::File)));
         return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
-    case game::DrawError::NoLines:
+    case files::DrawError::NoLines:
         return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
-    case game::DrawError::LineTooLong:
+    case files::DrawError::LineTooLong:
         return QStringLiteral("Soubor „%1“ obsahuje příliš dlouhý řádek.").arg(file);
-    case game::DrawError::None:
+    case files::DrawError::None:
         break;
     }
     return {};
@@ -52,7 +53,7 @@ QString failureMessage(const game::Draw& drawn, const QString& file)
 GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , game_(style)
-    , random_(std::make_unique<game::ClockRandom>())
+    , random_(std::make_unique<game::ClockRandom>(&platform::LocalClock::nanosecondsSinceMidnight))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -149,10 +150,10 @@ void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
 // starts nothing and is reported.
 void GameScreen::newGame(Board board)
 {
-    game::Draw drawn;
+    files::Draw drawn;
     apply(game_.newGame(board, [&]() -> std::optional<std::u32string> {
-        drawn = game::WordListFile::drawNamed(game_.wordListFile(), *random_);
-        if (drawn.error != game::DrawError::None)
+        drawn = files::WordListFile::drawNamed(game_.wordListFile(), *random_);
+        if (drawn.error != files::DrawError::None)
             return std::nullopt;
         return std::move(drawn.line);
     }));
