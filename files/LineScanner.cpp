@@ -87,6 +87,24 @@ std::optional<std::uint64_t> startAt(ByteBlocks& blocks, std::uint64_t skip, con
     return before[block];
 }
 
+// Passes over the line ends of a block up to `skip` of them in all; whether the line after them
+// starts in this block, which is then cut to begin with it.
+bool reachLine(std::string_view& block, std::uint64_t& ends, std::uint64_t skip, Tail& tail)
+{
+    const std::uint64_t here = LineScanner::countLineEnds(block);
+    if (ends + here < skip) {
+        ends += here;  // the line starts in a later block: no byte of this one is looked at
+        tail.remember(block);
+        return false;
+    }
+    std::size_t start = 0;
+    for (; ends < skip; ++ends) {
+        start = block.find(kCr, start) + 1;
+    }
+    block.remove_prefix(start);
+    return true;
+}
+
 }  // namespace
 
 std::uint64_t LineScanner::countLineEnds(std::string_view block)
@@ -166,17 +184,9 @@ std::optional<LineScanner::Found> LineScanner::findLine(ByteBlocks& blocks, std:
             break;
         }
         if (!collector) {
-            const std::uint64_t here = countLineEnds(*block);
-            if (ends + here < skip) {
-                ends += here;  // line k starts in a later block: no byte of this one is looked at
-                tail.remember(*block);
+            if (!reachLine(*block, ends, skip, tail)) {
                 continue;
             }
-            std::size_t start = 0;
-            for (; ends < skip; ++ends) {
-                start = block->find(kCr, start) + 1;
-            }
-            block->remove_prefix(start);
             collector.emplace(true, maxBytes);
         }
         if (collector->take(*block)) {
