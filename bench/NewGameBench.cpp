@@ -130,7 +130,7 @@ void BM_NewGame(benchmark::State& state)
             state.SkipWithError("the new game did not start");
             break;
         }
-        benchmark::DoNotOptimize(g.maskedText().data());
+        benchmark::DoNotOptimize(g.shownText().data());
     }
     std::filesystem::current_path(previous);
     state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));

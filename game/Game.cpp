@@ -158,9 +158,9 @@ Step Game::applyKeyboardChoice()
 
 // The timers tick between events only, so each sees the action's finished state; they go on in
 // rounds until a whole round changes nothing, as repeating timers would.
-Step Game::settled(Effect effect, TextChange maskedTextCopy)
+Step Game::settled(Effect effect, TextChange textChange)
 {
-    Step step {effect, {}, std::move(maskedTextCopy)};
+    Step step {effect, {}, std::move(textChange)};
     bool changed = true;
     while (changed) {
         changed = false;

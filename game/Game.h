@@ -68,10 +68,11 @@ public:
     explicit Game(PenaltyStyle style = PenaltyStyle::Indicator, TickOrder order = kDefaultTickOrder);
 
     const std::u32string& secretText() const { return masked_.secret(); }
-    const std::u32string& maskedText() const { return lossShown_ ? masked_.secret() : masked_.masked(); }
-    // The masked text as the last new game or guess left it: equal to maskedText() except after a
+    // What the masked-text panel shows: the masked text, or after a loss the secret text.
+    const std::u32string& shownText() const { return lossShown_ ? masked_.secret() : masked_.masked(); }
+    // The masked text as the last new game or guess left it: equal to shownText() except after a
     // loss, which shows the secret text in its place. Held once, as a secret may be huge.
-    const std::u32string& maskedTextCopy() const { return masked_.masked(); }
+    const std::u32string& maskedText() const { return masked_.masked(); }
     // The loss shows the secret text in the masked text's place: only then may the two differ.
     bool lossShown() const { return lossShown_; }
     // Where the secret text holds a letter that a key names, in order; nothing for other characters.
@@ -114,9 +115,9 @@ private:
     };
 
     static std::size_t index(Board board) { return static_cast<std::size_t>(board); }
-    // Whether maskedText() shows the whole secret text.
+    // Whether shownText() shows the whole secret text.
     bool allUncovered() const { return lossShown_ || masked_.allUncovered(); }
-    Step settled(Effect effect, TextChange maskedTextCopy = {});
+    Step settled(Effect effect, TextChange textChange = {});
     bool tick(Timer timer, std::vector<Box>& boxes);
     bool winPoll(Board board, std::vector<Box>& boxes);
     bool penaltyTick(Board board, std::vector<Box>& boxes);
@@ -128,7 +129,7 @@ private:
     PenaltyStyle style_;
     TickOrder order_;
     MaskedText masked_ {U"Chyba!!", U""};  // the texts the screen shows before the first game
-    bool lossShown_ = false;               // maskedText() is the secret text
+    bool lossShown_ = false;               // shownText() is the secret text
     int missCount_ = 0;
     std::u32string wordListFile_ {Topics::kStartFile};
     std::array<KeyboardStatus, kBoardCount> keyboards_;

@@ -35,8 +35,8 @@ struct TextChange {
 // The result of one action, after every timer of the game screen has seen its finished state.
 struct Step {
     Effect effect = Effect::Ignored;
-    std::vector<Box> boxes;     // the boxes the timers asked for, in the order asked
-    TextChange maskedTextCopy;  // what changed in Game::maskedTextCopy()
+    std::vector<Box> boxes;  // the boxes the timers asked for, in the order asked
+    TextChange textChange;   // what changed in Game::maskedText()
 
     bool operator==(const Step&) const = default;
 };

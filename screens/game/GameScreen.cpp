@@ -111,8 +111,8 @@ void GameScreen::buildStorage()
     secretText_
         = common::Look::label(this, QStringLiteral("text"), common::CoreText::toQString(game_.secretText()),
                               QRect(7920, 5520, 3855, 1335), common::Look::white, false);
-    maskedTextCopy_ = common::Look::label(this, QStringLiteral("talv2"), QString(),
-                                          QRect(240, 3600, 3255, 495), common::Look::white, false);
+    maskedText_ = common::Look::label(this, QStringLiteral("talv2"), QString(), QRect(240, 3600, 3255, 495),
+                                      common::Look::white, false);
     missCount_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255),
                                      common::Look::white, false);
 }
@@ -120,13 +120,13 @@ void GameScreen::buildStorage()
 void GameScreen::buildMaskedText()
 {
     auto* panel = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
-    maskedText_ = new WrappedLabel(panel);
-    maskedText_->setObjectName(QStringLiteral("talv"));
-    maskedText_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
-    common::Look::paint(maskedText_, common::Look::white, common::Look::black);
+    shownText_ = new WrappedLabel(panel);
+    shownText_->setObjectName(QStringLiteral("talv"));
+    shownText_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
+    common::Look::paint(shownText_, common::Look::white, common::Look::black);
     QFont font = common::Look::font(QStringLiteral("Courier New"), 24, true);
     font.setStyleHint(QFont::TypeWriter);
-    maskedText_->setFont(font);
+    shownText_->setFont(font);
 }
 
 void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
@@ -224,29 +224,29 @@ void GameScreen::render(const game::Step& step)
 // and the two masked texts share one conversion while they are equal.
 void GameScreen::showMaskedTexts(const game::Step& step)
 {
-    const game::TextChange& changed = step.maskedTextCopy;
+    const game::TextChange& changed = step.textChange;
     if (step.effect == game::Effect::Started) {
         secretText_->setText(QString());
         secretText_->setText(common::CoreText::toQString(game_.secretText()));
     }
     if (!changed.none()) {
         // The labels let go of the text first, or the change would copy it whole.
-        QString copy = maskedTextCopy_->text();
-        maskedTextCopy_->setText(QString());
+        QString masked = maskedText_->text();
         maskedText_->setText(QString());
+        shownText_->setText(QString());
         if (changed.whole) {
-            copy = QString();
-            copy = common::CoreText::toQString(game_.maskedTextCopy());
+            masked = QString();
+            masked = common::CoreText::toQString(game_.maskedText());
         }
         for (const char32_t letter : changed.letters)
-            common::CoreText::update(copy, game_.maskedTextCopy(), game_.places(letter));
-        maskedTextCopy_->setText(copy);
+            common::CoreText::update(masked, game_.maskedText(), game_.places(letter));
+        maskedText_->setText(masked);
     }
     // A loss shows the secret text in the masked text's place.
-    const QString& shown = game_.lossShown() ? secretText_->text() : maskedTextCopy_->text();
-    if (maskedText_->text().constData() != shown.constData()) {
-        maskedText_->setText(QString());
-        maskedText_->setText(shown);
+    const QString& shown = game_.lossShown() ? secretText_->text() : maskedText_->text();
+    if (shownText_->text().constData() != shown.constData()) {
+        shownText_->setText(QString());
+        shownText_->setText(shown);
     }
 }
 

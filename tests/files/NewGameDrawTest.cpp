@@ -46,7 +46,7 @@ TEST(NewGameDraw, NewGameDrawsFromTheCurrentFile)
     EXPECT_EQ(g.newGame(Board::Simple, fromWordList(g, middle, drawn)),
               (Step {Effect::Started, {}, game::TextChange::all()}));
     EXPECT_EQ(g.secretText(), U"Eva");
-    EXPECT_EQ(g.maskedText(), U"---");
+    EXPECT_EQ(g.shownText(), U"---");
     EXPECT_EQ(g.newGame(Board::Simple, fromWordList(g, middle, drawn)), Step {});
 
     // A topic chosen on the other panel decides the next game's file.
@@ -110,9 +110,9 @@ TEST(NewGameDraw, AUtf8WordListIsWonWithItsAccentedKeys)
     game::FixedRandom first(0.0);
     files::Draw drawn;
     ASSERT_EQ(g.newGame(Board::Extended, fromWordList(g, first, drawn)).effect, Effect::Started);
-    EXPECT_EQ(g.maskedText(), U"-------");
+    EXPECT_EQ(g.shownText(), U"-------");
     EXPECT_TRUE(test::guessAll(g, Board::Extended, U"ŘECHI").empty());
-    EXPECT_EQ(g.maskedText(), U"Řeřich-");
+    EXPECT_EQ(g.shownText(), U"Řeřich-");
     EXPECT_EQ(g.guess(Board::Extended, test::key(Board::Extended, U'A')),
               (game::Step {Effect::Hit, {game::Box::Win}, {false, U"a"}}));
     EXPECT_EQ(g.missCount(), 0);

@@ -30,7 +30,7 @@ TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
         EXPECT_EQ(k.panelVisible, b == Board::Extended);
         EXPECT_TRUE(k.topicPanelVisible);  // the topic-panel timer brings the hidden one back
     }
-    EXPECT_EQ(g.maskedText(), U"E--");
+    EXPECT_EQ(g.shownText(), U"E--");
     EXPECT_EQ(g.missCount(), 2);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_EQ(g.barVisible(row), before.barVisible(row));

@@ -113,8 +113,8 @@ TEST(GameOutcome, EleventhMissLoses)
             const auto& k = g.keyboard(board);
             expectIdleButtons(g, board);
             EXPECT_TRUE(k.topicPanelVisible);
-            EXPECT_EQ(g.maskedText(), U"Eva 7");
-            EXPECT_EQ(g.maskedTextCopy(), U"E-a 7");  // the loss uncovers only the masked text
+            EXPECT_EQ(g.shownText(), U"Eva 7");
+            EXPECT_EQ(g.maskedText(), U"E-a 7");  // the loss uncovers only the masked text
             EXPECT_TRUE(g.lossShown());
             EXPECT_EQ(g.missCount(), 11);
             EXPECT_TRUE(visibleBars(g).empty());
@@ -129,13 +129,13 @@ TEST(GameOutcome, ANewGameAfterALossMasksItsOwnSecret)
     Game g;
     g.begin(Board::Simple, U"Eva 7");
     test::guessAll(g, Board::Simple, U"BCDFGHIJKLM");
-    ASSERT_EQ(g.maskedText(), U"Eva 7");
+    ASSERT_EQ(g.shownText(), U"Eva 7");
     g.begin(Board::Simple, U"Ota 1");
-    EXPECT_EQ(g.maskedText(), U"--- 1");
+    EXPECT_EQ(g.shownText(), U"--- 1");
     EXPECT_FALSE(g.lossShown());
-    EXPECT_EQ(g.maskedTextCopy(), U"--- 1");
+    EXPECT_EQ(g.maskedText(), U"--- 1");
     test::guessAll(g, Board::Simple, U"O");
-    EXPECT_EQ(g.maskedText(), U"O-- 1");
+    EXPECT_EQ(g.shownText(), U"O-- 1");
 }
 
 // Both penalty timers run from the screen's load; each keyboard's stops at its own first loss or end.
@@ -158,7 +158,7 @@ TEST(GameOutcome, UncoveringTheLastLetterWins)
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"ABCUYRV").empty());  // three misses
     EXPECT_EQ(g.guess(Board::Simple, test::key(Board::Simple, U'K')),
               (game::Step {Effect::Hit, {Box::Win}, {false, U"k"}}));
-    EXPECT_EQ(g.maskedText(), U"Úryvky");
+    EXPECT_EQ(g.shownText(), U"Úryvky");
     expectIdleButtons(g, Board::Simple);
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop, Piece::BaseRight}));
     EXPECT_TRUE(visibleBars(g).empty());
@@ -171,7 +171,7 @@ TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
     test::quiet(g, Board::Extended);
     g.begin(Board::Simple, U"Öl");
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"LO").empty());
-    EXPECT_EQ(g.maskedText(), U"-l");
+    EXPECT_EQ(g.shownText(), U"-l");
     EXPECT_TRUE(g.keyboard(Board::Simple).endGameEnabled);
 }
 
@@ -186,7 +186,7 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
     const auto& k = g.keyboard(Board::Extended);
     expectIdleButtons(g, Board::Extended);
     EXPECT_TRUE(k.topicPanelVisible);
-    EXPECT_EQ(g.maskedText(), U"E--");
+    EXPECT_EQ(g.shownText(), U"E--");
     EXPECT_EQ(g.missCount(), 2);
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop}));
     EXPECT_TRUE(visibleBars(g).empty());
@@ -213,7 +213,7 @@ TEST(GameOutcome, BothKeyboardsAtOnceLoseInEveryOrderOfTicks)
             const Boxes boxes = g.guess(board, test::key(board, U'N')).boxes;  // the eleventh miss
             ASSERT_EQ(g.missCount(), 11);
             EXPECT_TRUE(has(boxes, Box::Loss));
-            EXPECT_EQ(g.maskedText(), U"Eva 7");
+            EXPECT_EQ(g.shownText(), U"Eva 7");
             EXPECT_TRUE(g.pieceVisible(Piece::LegLeft));
             for (Board b : {Board::Simple, Board::Extended}) {
                 expectIdleButtons(g, b);

@@ -19,8 +19,8 @@ TEST(GameStart, LoadedScreenState)
 {
     const Game g(PenaltyStyle::Classic);
     EXPECT_EQ(g.secretText(), U"Chyba!!");
+    EXPECT_EQ(g.shownText(), U"");
     EXPECT_EQ(g.maskedText(), U"");
-    EXPECT_EQ(g.maskedTextCopy(), U"");
     EXPECT_EQ(g.missCount(), 0);
     EXPECT_EQ(g.wordListFile(), U"jmena.tlv");
     EXPECT_TRUE(g.consoleVisible());
@@ -61,8 +61,8 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
     EXPECT_EQ(k.keyEnabled, std::vector<bool>(42, true));
     EXPECT_EQ(lost.keyboard(Board::Simple), simpleBefore);
     EXPECT_EQ(lost.secretText(), U"Města ČR, 2000!");
-    EXPECT_EQ(lost.maskedText(), U"----- --, 2000!");
-    EXPECT_EQ(lost.maskedTextCopy(), lost.maskedText());
+    EXPECT_EQ(lost.shownText(), U"----- --, 2000!");
+    EXPECT_EQ(lost.maskedText(), lost.shownText());
     EXPECT_EQ(lost.missCount(), 0);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_TRUE(lost.barVisible(row));
@@ -82,7 +82,7 @@ TEST(GameStart, NewGameTakesALineOnlyWhileItsButtonIsEnabled)
     };
     EXPECT_EQ(g.newGame(Board::Simple, eva), (Step {Effect::Started, {}, game::TextChange::all()}));
     EXPECT_EQ(g.secretText(), U"Eva");
-    EXPECT_EQ(g.maskedText(), U"---");
+    EXPECT_EQ(g.shownText(), U"---");
     EXPECT_EQ(g.newGame(Board::Simple, eva), Step {});
     EXPECT_EQ(asked, 1);  // a disabled button draws no line
 
