@@ -15,10 +15,10 @@ namespace files {
 // other field runs to the first comma or line end, an empty line is one empty field, and a lone
 // CR or LF ends a line as CR LF does. The text comes a block at a time, so a file is read only
 // as far as its fields reach and never held whole.
-template <typename Char> class FieldScanner {
+class FieldScanner {
 public:
-    using Text = std::basic_string_view<Char>;
-    using String = std::basic_string<Char>;
+    using Text = std::string_view;
+    using String = std::string;
     // The next block of the text; an empty one at its end.
     using NextBlock = std::function<Text()>;
 
@@ -32,26 +32,25 @@ public:
         skip(
             [](Text text) {
                 return static_cast<std::size_t>(
-                    std::find_if(text.begin(), text.end(),
-                                 [](Char c) { return c != Char(' ') && c != Char('\t'); })
+                    std::find_if(text.begin(), text.end(), [](char c) { return c != ' ' && c != '\t'; })
                     - text.begin());
             },
             nullptr, 0);
         if (!available())
             return std::nullopt;
         String value;
-        if (block_.front() == Char('"')) {
+        if (block_.front() == '"') {
             block_.remove_prefix(1);
-            if (skip(firstOf<Char('"')>, &value, keep))
+            if (skip(firstOf<'"'>, &value, keep))
                 block_.remove_prefix(1);
-            skip(firstOf<Char(','), Char('\r'), Char('\n')>, nullptr, 0);
+            skip(firstOf<',', '\r', '\n'>, nullptr, 0);
         } else {
-            skip(firstOf<Char(','), Char('\r'), Char('\n')>, &value, keep);
+            skip(firstOf<',', '\r', '\n'>, &value, keep);
         }
         if (available()) {
-            const Char end = block_.front();
+            const char end = block_.front();
             block_.remove_prefix(1);
-            if (end == Char('\r') && available() && block_.front() == Char('\n'))
+            if (end == '\r' && available() && block_.front() == '\n')
                 block_.remove_prefix(1);
         }
         return value;
@@ -61,19 +60,13 @@ private:
     // Where the first of the stops stands in the text, or its length. A field may run through a
     // whole file of many megabytes: bytes are searched with the C library's block-wise search,
     // one stop after another, each only up to where an earlier one was found.
-    template <Char... stops> static std::size_t firstOf(Text text)
+    template <char... stops> static std::size_t firstOf(Text text)
     {
-        if constexpr (sizeof(Char) == 1) {
-            std::size_t end = text.size();
-            for (const Char stop : {stops...})
-                if (const void* at = std::memchr(text.data(), static_cast<unsigned char>(stop), end))
-                    end = static_cast<std::size_t>(static_cast<const Char*>(at) - text.data());
-            return end;
-        } else {
-            return static_cast<std::size_t>(
-                std::find_if(text.begin(), text.end(), [](Char c) { return ((c == stops) || ...); })
-                - text.begin());
-        }
+        std::size_t end = text.size();
+        for (const char stop : {stops...})
+            if (const void* at = std::memchr(text.data(), static_cast<unsigned char>(stop), end))
+                end = static_cast<std::size_t>(static_cast<const char*>(at) - text.data());
+        return end;
     }
 
     bool available()

@@ -27,7 +27,7 @@ std::optional<std::vector<std::string>> readFields(const fs::path& path, std::si
     if (!in)
         return std::nullopt;
     std::string block(kBlockSize, '\0');
-    FieldScanner<char> scanner([&]() -> std::string_view {
+    FieldScanner scanner([&]() -> std::string_view {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
         return std::string_view(block.data(), static_cast<std::size_t>(in.gcount()));
     });
@@ -83,24 +83,6 @@ void SettingsSwitch::onRow(Settings& settings, SettingsRow row)
     } else if (row == SettingsRow::PenaltyStyle) {
         replace(settings.penaltyStyle, penaltyStyle(settings.penaltyStyle));
     }
-}
-
-std::vector<std::u32string> SettingsFile::fields(std::u32string_view text, std::size_t count)
-{
-    bool given = false;
-    FieldScanner<char32_t> scanner([&]() {
-        const std::u32string_view block = given ? std::u32string_view() : text;
-        given = true;
-        return block;
-    });
-    std::vector<std::u32string> result;
-    while (result.size() < count) {
-        auto field = scanner.next();
-        if (!field)
-            break;
-        result.push_back(std::move(*field));
-    }
-    return result;
 }
 
 Settings SettingsFile::read(const fs::path& directory, std::size_t longest)

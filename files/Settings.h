@@ -41,9 +41,6 @@ class SettingsFile {
 public:
     static constexpr std::u32string_view kName = U"Talvenka.ini";
 
-    // Up to `count` fields of the text, by FieldScanner's rules; fewer when the text ends first.
-    static std::vector<std::u32string> fields(std::u32string_view text, std::size_t count);
-
     // Enough characters of a value to compare it with every value the game tests for: one more
     // than the longest, so a cut value never equals one of them.
     static constexpr std::size_t kComparedLength = 16;

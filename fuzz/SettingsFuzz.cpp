@@ -21,16 +21,27 @@ bool survivesAsAField(const std::u32string& value)
 
 }  // namespace
 
-// The field reader takes any text; settings written and read back come back the same, or the
-// write names why it could not be done.
+// Any bytes read as the settings file give each value at most as long as kept, a longer one
+// marked as cut; settings written and read back come back the same, or the write names why it
+// could not be done.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const test::TempDir directory("fuzz-settings", test::TempDir::inMemoryWherePossible());
     fuzz::FuzzInput in(data, size);
-    const std::size_t count = in.byte() % 8;
-    const auto text = files::Cp1250::decode(in.rest());
-    if (files::SettingsFile::fields(text, count).size() > count) {
-        std::abort();
+    const std::size_t longest = in.byte() % 8;
+    directory.write("Talvenka.ini", in.rest());
+    const files::Settings read = files::SettingsFile::read(directory.path(), longest);
+    const files::Settings design;
+    bool cut = false;
+    for (const std::u32string* value : {&read.screenMode, &read.music, &read.penaltyStyle}) {
+        cut = cut || value->size() == longest;
+        if (value->size() > longest && *value != design.screenMode && *value != design.music
+            && *value != design.penaltyStyle) {
+            std::abort();
+        }
+    }
+    if (read.cut && !cut) {
+        std::abort();  // only a value that fills what is kept can have been cut
     }
 
     files::Settings settings;

@@ -1,4 +1,5 @@
 #include "files/Settings.h"
+#include "files/Cp1250.h"
 
 #include "TempDir.h"
 
@@ -43,11 +44,19 @@ TEST(SettingsFields, DelimitedFieldRules)
         {U"", {}},
         {U"one,two,three,four", {U"one", U"two", U"three"}},
     };
+    test::TempDir dir;
+    const Settings design;
+    const std::u32string designValues[] = {design.screenMode, design.music, design.penaltyStyle};
     for (const Case& c : cases) {
-        EXPECT_EQ(SettingsFile::fields(c.text, 3), c.fields)
+        dir.write("Talvenka.ini", files::Cp1250::encode(c.text).value());
+        const Settings read = SettingsFile::read(dir.path());
+        // A field the text does not reach keeps its design value.
+        std::vector<std::u32string> expected = c.fields;
+        for (std::size_t i = expected.size(); i < 3; ++i)
+            expected.push_back(designValues[i]);
+        EXPECT_EQ((std::vector<std::u32string> {read.screenMode, read.music, read.penaltyStyle}), expected)
             << testing::PrintToString(std::u32string(c.text).size());
     }
-    EXPECT_EQ(SettingsFile::fields(U"a,b", 1), std::vector<std::u32string> {U"a"});
 }
 
 TEST(Settings, StyleAndSwitches)
