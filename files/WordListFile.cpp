@@ -144,25 +144,6 @@ bool WordListFile::present() const
     return memory_ || fs::exists(fs::symlink_status(path_, ec));
 }
 
-std::optional<std::uint64_t> WordListFile::countLines() const
-{
-    std::error_code cause;
-    const auto blocks = open(cause);
-    if (!blocks) {
-        return std::nullopt;
-    }
-    return LineScanner::countLines(*blocks, kMaxLines);
-}
-
-std::optional<std::u32string> WordListFile::readLine(std::uint64_t k) const
-{
-    Draw line = read(k, nullptr);
-    if (line.error != DrawError::None) {
-        return std::nullopt;
-    }
-    return std::move(line.line);
-}
-
 Draw WordListFile::read(std::uint64_t k, const LineScanner::Index* index) const
 {
     std::error_code cause;

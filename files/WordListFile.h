@@ -40,15 +40,9 @@ public:
     // file. The bytes must outlive the object.
     static WordListFile inMemory(std::string_view bytes, std::size_t blockSize = kBlockSize);
 
-    // Counting pass: number of lines, at most kMaxLines; nullopt when the file cannot be opened
-    // or read (missing, a directory, no permission).
-    std::optional<std::uint64_t> countLines() const;
-    // Reading pass: line k (1-based), decoded. A file that has become shorter since it was
-    // counted gives its last line, or the empty text if none. nullopt when it cannot be read or
-    // the line is longer than kMaxLineBytes.
-    std::optional<std::u32string> readLine(std::uint64_t k) const;
-
-    // Both passes, with r taken from the generator.
+    // The counting pass, then r taken from the generator and the reading pass of line
+    // lineForFraction(N, r). A file that has become shorter between the passes gives its last
+    // line, or the empty text if none.
     Draw draw(game::RandomSource& random) const;
     // The draw a new game takes: from the word list `name` as pathFor() finds it.
     static Draw drawNamed(std::u32string_view name, game::RandomSource& random);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 #include <random>
 #include <string>
@@ -51,6 +52,45 @@ std::u32string widen(const std::string& ascii)
     return std::u32string(ascii.begin(), ascii.end());
 }
 
+// Line k of a list of n lines, drawn as a new game draws it.
+files::Draw drawLine(const WordListFile& f, std::size_t k, std::size_t n)
+{
+    game::FixedRandom random((static_cast<double>(k) - 0.5) / static_cast<double>(n));
+    return f.draw(random);
+}
+
+// A list holds exactly these lines when every one of them is drawn where its number says.
+void expectLines(const WordListFile& f, const std::vector<std::u32string>& lines, const std::string& where)
+{
+    if (lines.empty()) {
+        game::FixedRandom random(0.5);
+        EXPECT_EQ(f.draw(random).error, DrawError::NoLines) << where;
+    }
+    for (std::size_t k = 1; k <= lines.size(); ++k) {
+        const files::Draw drawn = drawLine(f, k, lines.size());
+        EXPECT_EQ(drawn.error, DrawError::None) << where << " line " << k;
+        EXPECT_EQ(drawn.line, lines[k - 1]) << where << " line " << k;
+    }
+}
+
+// Rewrites the list between the counting and the reading pass of a draw, and draws line 5 of 5.
+class RewritingRandom final : public game::RandomSource {
+public:
+    RewritingRandom(const std::filesystem::path& path, std::string bytes)
+        : path_(path)
+        , bytes_(std::move(bytes))
+    { }
+    double next() override
+    {
+        std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes_;
+        return 0.9;
+    }
+
+private:
+    std::filesystem::path path_;
+    std::string bytes_;
+};
+
 class WordListFileTest : public ::testing::Test {
 protected:
     WordListFile file(std::string_view bytes) { return WordListFile(dir_.write("list.tlv", bytes)); }
@@ -91,14 +131,13 @@ TEST_F(WordListFileTest, LineRules)
         }
         for (const auto& [how, f] : readers) {
             const auto where = testing::PrintToString(c.bytes) + " " + how;
-            EXPECT_EQ(f.countLines(), c.lines.size()) << where;
-            for (std::size_t k = 0; k < c.lines.size(); ++k) {
-                std::u32string expected;
-                for (unsigned char b : c.lines[k]) {
-                    expected.push_back(b);  // these bytes decode to the same code points
-                }
-                EXPECT_EQ(f.readLine(k + 1), expected) << where << " line " << k + 1;
+            std::vector<std::u32string> expected;
+            for (const std::string& line : c.lines) {
+                // these bytes decode to the same code points
+                expected.emplace_back(reinterpret_cast<const unsigned char*>(line.data()),
+                                      reinterpret_cast<const unsigned char*>(line.data()) + line.size());
             }
+            expectLines(f, expected, where);
         }
     }
 }
@@ -108,8 +147,7 @@ TEST_F(WordListFileTest, DecodesWindows1250)
     const WordListFile f = file("Zv\xED\xF8"
                                 "ata\r\n\x8A\x9D"
                                 "astn\xFD");
-    EXPECT_EQ(f.readLine(1), U"Zvířata");
-    EXPECT_EQ(f.readLine(2), U"Šťastný");
+    expectLines(f, {U"Zvířata", U"Šťastný"}, "Windows-1250");
 }
 
 struct DecodeCase {
@@ -150,9 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WordListFileTest, AUtf8ListPlaysInUtf8)
 {
     const WordListFile f = file("\xEF\xBB\xBF\305\230e\305\231icha\r\n\xC5\xBDito\r\nKopr");
-    EXPECT_EQ(f.readLine(1), U"Řeřicha");
-    EXPECT_EQ(f.readLine(2), U"Žito");
-    EXPECT_EQ(f.readLine(3), U"Kopr");
+    expectLines(f, {U"Řeřicha", U"Žito", U"Kopr"}, "UTF-8");
 }
 
 std::string randomLines(std::mt19937& random, std::size_t size)
@@ -174,14 +210,10 @@ TEST_F(WordListFileTest, BlockBoundariesDoNotChangeTheLines)
     const auto lines = splitLines(bytes);
     for (std::size_t blockSize : {5, 64, 1000, 4096}) {
         const WordListFile f = WordListFile::inMemory(bytes, blockSize);
-        ASSERT_EQ(f.countLines(), lines.size()) << blockSize;
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            ASSERT_EQ(f.readLine(k + 1), widen(lines[k])) << "blocks of " << blockSize << " line " << k + 1;
-        }
         // a draw starts its reading pass at the block the counting pass saw the line in
-        for (std::size_t k = 1; k <= lines.size(); k += 1 + k % 7) {
-            game::FixedRandom random((static_cast<double>(k) - 0.5) / static_cast<double>(lines.size()));
-            ASSERT_EQ(f.draw(random).line, widen(lines[k - 1])) << "blocks of " << blockSize << " draw " << k;
+        for (std::size_t k = 1; k <= lines.size(); ++k) {
+            ASSERT_EQ(drawLine(f, k, lines.size()).line, widen(lines[k - 1]))
+                << "blocks of " << blockSize << " draw " << k;
         }
     }
 }
@@ -201,14 +233,12 @@ TEST_F(WordListFileTest, FileBlockBoundariesDoNotChangeTheLines)
         }
         const auto lines = splitLines(bytes);
         const WordListFile f = file(bytes);
-        ASSERT_EQ(f.countLines(), lines.size()) << size;
         // the line cut by the boundary is line `cut`, the one after it starts past the LF
         const auto cut = static_cast<std::size_t>(std::count(bytes.begin(), bytes.begin() + kBlock, '\r'));
         for (const std::size_t k : {std::size_t {1}, cut - 1, cut, cut + 1, lines.size()}) {
             if (k >= 1 && k <= lines.size()) {
-                EXPECT_EQ(f.readLine(k), widen(lines[k - 1])) << "size " << size << " line " << k;
-                game::FixedRandom random((static_cast<double>(k) - 0.5) / static_cast<double>(lines.size()));
-                EXPECT_EQ(f.draw(random).line, widen(lines[k - 1])) << "size " << size << " draw " << k;
+                EXPECT_EQ(drawLine(f, k, lines.size()).line, widen(lines[k - 1]))
+                    << "size " << size << " draw " << k;
             }
         }
     }
@@ -247,8 +277,6 @@ TEST_F(WordListFileTest, DrawOfABadFileSaysWhy)
 
     std::filesystem::create_directory(dir_.path() / "slozka.tlv");
     const WordListFile directory(dir_.path() / "slozka.tlv");
-    EXPECT_EQ(directory.countLines(), std::nullopt);
-    EXPECT_EQ(directory.readLine(1), std::nullopt);
     const auto drawnDirectory = directory.draw(random);
     EXPECT_EQ(drawnDirectory.error, DrawError::Unreadable);
     EXPECT_EQ(drawnDirectory.cause, std::errc::is_a_directory);
@@ -270,7 +298,6 @@ TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable)
     GTEST_SKIP() << "the read-only attribute, all these permissions become here, still allows reading";
 #endif
     game::FixedRandom random(0.0);
-    EXPECT_EQ(WordListFile(path).countLines(), std::nullopt);
     const auto drawn = WordListFile(path).draw(random);
     EXPECT_EQ(drawn.error, DrawError::Unreadable);
     EXPECT_EQ(drawn.cause, std::errc::permission_denied);
@@ -278,15 +305,18 @@ TEST_F(WordListFileTest, FileWithoutReadPermissionIsUnreadable)
 
 TEST_F(WordListFileTest, FileThatShrankGivesItsLastLineRead)
 {
-    const auto path = dir_.write("list.tlv", "1\r\n2\r\n3\r\n4\r\n5\r\n");
-    const WordListFile f(path);
-    ASSERT_EQ(f.countLines(), 5u);
-    dir_.write("list.tlv", "1\r\n2\r\n3\r\n");
-    EXPECT_EQ(f.readLine(5), U"3");
-    dir_.write("list.tlv", "1\r\n2\r\nlast without end");
-    EXPECT_EQ(f.readLine(5), U"last without end");
-    dir_.write("list.tlv", "");
-    EXPECT_EQ(f.readLine(5), U"");
+    const std::pair<std::string, std::u32string> cases[] = {
+        {"1\r\n2\r\n3\r\n", U"3"},
+        {"1\r\n2\r\nlast without end", U"last without end"},
+        {"", U""},
+    };
+    for (const auto& [shrunk, line] : cases) {
+        const auto path = dir_.write("list.tlv", "1\r\n2\r\n3\r\n4\r\n5\r\n");
+        RewritingRandom shrinking(path, shrunk);
+        const files::Draw drawn = WordListFile(path).draw(shrinking);
+        EXPECT_EQ(drawn.error, DrawError::None);
+        EXPECT_EQ(drawn.line, line);
+    }
 }
 
 TEST_F(WordListFileTest, ALineUpToTheLimitIsReadWhole)
@@ -295,20 +325,18 @@ TEST_F(WordListFileTest, ALineUpToTheLimitIsReadWhole)
     bytes[123] = '\n';
     bytes.back() = '\xE1';
     const WordListFile f = file(bytes + "\r\n");
-    EXPECT_EQ(f.countLines(), 1u);
-    const auto line = f.readLine(1);
-    ASSERT_TRUE(line.has_value());
-    EXPECT_EQ(line->size(), bytes.size());
-    EXPECT_EQ((*line)[123], U'\n');
-    EXPECT_EQ(line->back(), U'á');
+    const files::Draw drawn = drawLine(f, 1, 1);
+    ASSERT_EQ(drawn.error, DrawError::None);
+    const std::u32string& line = drawn.line;
+    EXPECT_EQ(line.size(), bytes.size());
+    EXPECT_EQ(line[123], U'\n');
+    EXPECT_EQ(line.back(), U'á');
 }
 
 TEST_F(WordListFileTest, ALongerLineIsRefusedAndTheOthersStillPlay)
 {
     const std::string huge(WordListFile::kMaxLineBytes + 1, 'x');
     const WordListFile f = file("Jan\r\n" + huge + "\r\nEva");
-    ASSERT_EQ(f.countLines(), 3u);
-    EXPECT_EQ(f.readLine(2), std::nullopt);
     const std::pair<double, files::Draw> cases[] = {
         {0.0, {DrawError::None, U"Jan", {}}},
         {0.5, {DrawError::LineTooLong, U"", {}}},
