@@ -29,7 +29,7 @@ void BM_LetterGuessAllHits(benchmark::State& state)
         state.ResumeTiming();
         benchmark::DoNotOptimize(g->guess(game::Board::Simple, 0).effect);
         state.PauseTiming();
-        if (g->maskedText() != g->secretText()) {
+        if (g->shownText() != g->secretText()) {
             state.SkipWithError("the guess did not uncover every character");
         }
         state.ResumeTiming();

@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 #include "TempDir.h"
-#include "game/WordListFile.h"
+#include "files/WordListFile.h"
 #include "screens/game/GameScreen.h"
 
 #include <QAbstractButton>
@@ -62,7 +62,7 @@ void BM_NewGameOfTheLongestLine(benchmark::State& state)
     newGameOnOneLine(state, false);
 }
 BENCHMARK(BM_NewGameOfTheLongestLine)
-    ->Arg(static_cast<std::int64_t>(game::WordListFile::kMaxLineBytes))
+    ->Arg(static_cast<std::int64_t>(files::WordListFile::kMaxLineBytes))
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 #include "TempDir.h"
 
-#include "game/Settings.h"
+#include "files/Settings.h"
 #include "screens/frame/SettingsScreen.h"
 
 #include <QApplication>
@@ -84,7 +84,7 @@ void BM_StartUpReaders(benchmark::State& state)
     const HugeSettingsFile file(static_cast<int>(state.range(0)));
     const double idle = bench::resetPeakMemoryMiB();
     for (auto _ : state) {
-        const auto settings = game::SettingsFile::read(file.dir(), game::SettingsFile::kComparedLength);
+        const auto settings = files::SettingsFile::read(file.dir(), files::SettingsFile::kComparedLength);
         benchmark::DoNotOptimize(settings.style());
         benchmark::DoNotOptimize(settings.windowMode());
     }
@@ -99,7 +99,7 @@ void BM_SettingsScreenOpen(benchmark::State& state)
     const HugeSettingsFile file(static_cast<int>(state.range(0)));
     const double idle = bench::resetPeakMemoryMiB();
     for (auto _ : state) {
-        frame::SettingsScreen screen(game::SettingsFile::read(file.dir()));
+        frame::SettingsScreen screen(files::SettingsFile::read(file.dir()));
         paint(&screen);
     }
     state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
@@ -113,7 +113,7 @@ void BM_SettingsScreenKeys(benchmark::State& state)
 {
     const HugeSettingsFile file(static_cast<int>(state.range(0)));
     const double idle = bench::resetPeakMemoryMiB();
-    frame::SettingsScreen screen(game::SettingsFile::read(file.dir()));
+    frame::SettingsScreen screen(files::SettingsFile::read(file.dir()));
     paint(&screen);
     for (auto _ : state) {
         press(&screen, Qt::Key_Left);

@@ -1,4 +1,4 @@
-#include "game/FileLookup.h"
+#include "files/FileLookup.h"
 
 #include "BenchSupport.h"
 #include "TempDir.h"
@@ -25,7 +25,7 @@ void BM_ListWordLists(benchmark::State& state)
     benchmark::DoNotOptimize(made);
     std::size_t listed = 0;
     for (auto _ : state) {
-        listed = game::FileLookup::listWordLists(dir.path()).size();
+        listed = files::FileLookup::listWordLists(dir.path()).size();
         benchmark::DoNotOptimize(listed);
     }
     state.counters["listed"] = benchmark::Counter(static_cast<double>(listed));

@@ -1,6 +1,6 @@
 #include "BenchSupport.h"
 #include "TempDir.h"
-#include "game/Cp1250.h"
+#include "files/Cp1250.h"
 #include "game/Keyboard.h"
 #include "game/Masking.h"
 #include "screens/game/GameScreen.h"
@@ -83,7 +83,7 @@ public:
     HugeGame()
         : dir_("masked-text")
     {
-        const auto encoded = game::Cp1250::encode(hugeSecret());
+        const auto encoded = files::Cp1250::encode(hugeSecret());
         std::ofstream(dir_.path() / "jmena.tlv", std::ios::binary) << *encoded << "\r\n";
         QDir::setCurrent(QString::fromStdString(dir_.path().string()));
         screen_ = std::make_unique<gamescreen::GameScreen>(game::PenaltyStyle::Indicator);

@@ -1,5 +1,6 @@
+#include "files/LineScanner.h"
+#include "files/WordListFile.h"
 #include "game/Game.h"
-#include "game/LineScanner.h"
 #include "game/RandomSource.h"
 
 #include "BenchSupport.h"
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -97,7 +99,7 @@ void BM_WcBaseline(benchmark::State& state)
         std::setvbuf(in, nullptr, _IONBF, 0);
         std::size_t count = 0;
         while (const std::size_t n = std::fread(buffer.get(), 1, kBlock, in)) {
-            count += game::LineScanner::countLineEnds(std::string_view(buffer.get(), n));
+            count += files::LineScanner::countLineEnds(std::string_view(buffer.get(), n));
         }
         std::fclose(in);
         benchmark::DoNotOptimize(count);
@@ -118,11 +120,17 @@ void BM_NewGame(benchmark::State& state)
     for (auto _ : state) {
         game::Game g;
         g.setWordListFile(std::u32string(name.begin(), name.end()));
-        if (g.newGame(game::Board::Simple, random).effect != game::Effect::Started) {
+        const auto draw = [&]() -> std::optional<std::u32string> {
+            files::Draw drawn = files::WordListFile::drawNamed(g.wordListFile(), random);
+            if (drawn.error != files::DrawError::None)
+                return std::nullopt;
+            return std::move(drawn.line);
+        };
+        if (g.newGame(game::Board::Simple, draw).effect != game::Effect::Started) {
             state.SkipWithError("the new game did not start");
             break;
         }
-        benchmark::DoNotOptimize(g.maskedText().data());
+        benchmark::DoNotOptimize(g.shownText().data());
     }
     std::filesystem::current_path(previous);
     state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));

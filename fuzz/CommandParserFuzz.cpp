@@ -1,5 +1,5 @@
+#include "files/Utf8.h"
 #include "game/CommandParser.h"
-#include "game/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 // Any typed text parses to one command; a command is recognised only for a short text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto typed = game::Utf8::decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto typed = files::Utf8::decode(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!typed) {
         return 0;
     }

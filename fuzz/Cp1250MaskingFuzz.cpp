@@ -1,4 +1,4 @@
-#include "game/Cp1250.h"
+#include "files/Cp1250.h"
 #include "game/Masking.h"
 
 #include <cstdint>
@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const std::u32string text = game::Cp1250::decode(bytes);
-    const auto encoded = game::Cp1250::encode(text);
+    const std::u32string text = files::Cp1250::decode(bytes);
+    const auto encoded = files::Cp1250::encode(text);
     if (!encoded || *encoded != bytes) {
         std::abort();
     }

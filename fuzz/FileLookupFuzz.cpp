@@ -1,5 +1,5 @@
-#include "game/FileLookup.h"
-#include "game/Utf8.h"
+#include "files/FileLookup.h"
+#include "files/Utf8.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,29 +31,29 @@ const std::filesystem::path& folder()
 // folder and to a listed file only when the two names are equal without regard to case.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto name = game::Utf8::decode(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto name = files::Utf8::decode(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!name) {
         return 0;
     }
     for (const char32_t c : *name) {
-        const char32_t folded = game::FileLookup::fold(c);
-        if (game::FileLookup::fold(folded) != folded) {
+        const char32_t folded = files::FileLookup::fold(c);
+        if (files::FileLookup::fold(folded) != folded) {
             std::abort();
         }
     }
-    if (!game::FileLookup::equalIgnoringCase(*name, *name)) {
+    if (!files::FileLookup::equalIgnoringCase(*name, *name)) {
         std::abort();
     }
     if (name->find(U'/') != std::u32string::npos || name->find(U'\0') != std::u32string::npos) {
         return 0;  // not a bare file name
     }
-    const auto resolved = game::FileLookup::resolve(folder(), *name);
+    const auto resolved = files::FileLookup::resolve(folder(), *name);
     if (resolved.parent_path() != folder()) {
         std::abort();
     }
     const auto picked
-        = game::Utf8::decode(reinterpret_cast<const char*>(resolved.filename().u8string().c_str()));
-    if (!picked || !game::FileLookup::equalIgnoringCase(*picked, *name)) {
+        = files::Utf8::decode(reinterpret_cast<const char*>(resolved.filename().u8string().c_str()));
+    if (!picked || !files::FileLookup::equalIgnoringCase(*picked, *name)) {
         std::abort();
     }
     return 0;

@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 
-#include "game/Cp1250.h"
+#include "files/Cp1250.h"
 #include "game/Game.h"
 #include "game/Keyboard.h"
 #include "game/Masking.h"
@@ -21,7 +21,7 @@ void check(bool holds)
 void checkMasked(const game::Game& g)
 {
     const std::u32string& secret = g.secretText();
-    const std::u32string& masked = g.maskedText();
+    const std::u32string& masked = g.shownText();
     check(masked.size() == secret.size());
     for (std::size_t i = 0; i < masked.size(); ++i) {
         check(masked[i] == secret[i] || masked[i] == game::Masking::kHidden);
@@ -47,12 +47,12 @@ void guess(game::Game& g, game::Board board, std::size_t key)
     for (std::size_t i = 0; i < g.secretText().size(); ++i) {
         const bool match = matches.find(g.secretText()[i]) != std::u32string_view::npos;
         matched = matched || match;
-        check(g.maskedText()[i] == (match || lost ? g.secretText()[i] : before.maskedText()[i]));
+        check(g.shownText()[i] == (match || lost ? g.secretText()[i] : before.shownText()[i]));
     }
     check(!lost || g.missCount() == game::kLosingMiss);
     check(matched == (step.effect == game::Effect::Hit));
     check(g.missCount() == before.missCount() + (matched ? 0 : 1));
-    check(lost || g.maskedTextCopy() == g.maskedText());  // the loss shows the secret in the masked text only
+    check(lost || g.maskedText() == g.shownText());  // the loss shows the secret in the masked text only
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::FuzzInput in(data, size);
     const auto style = in.byte() % 2 == 0 ? game::PenaltyStyle::Classic : game::PenaltyStyle::Indicator;
-    const std::u32string secret = game::Cp1250::decode(in.until('\0'));
+    const std::u32string secret = files::Cp1250::decode(in.until('\0'));
     game::Game g(style);
     bool begun = false;  // before the first game the texts hold their design values
     for (std::string_view clicks = in.rest(); !clicks.empty(); clicks.remove_prefix(1)) {

@@ -1,7 +1,7 @@
 #include "FuzzInput.h"
 
-#include "game/Cp1250.h"
-#include "game/Settings.h"
+#include "files/Cp1250.h"
+#include "files/Settings.h"
 
 #include <cstdlib>
 
@@ -21,27 +21,38 @@ bool survivesAsAField(const std::u32string& value)
 
 }  // namespace
 
-// The field reader takes any text; settings written and read back come back the same, or the
-// write names why it could not be done.
+// Any bytes read as the settings file give each value at most as long as kept, a longer one
+// marked as cut; settings written and read back come back the same, or the write names why it
+// could not be done.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const test::TempDir directory("fuzz-settings", test::TempDir::inMemoryWherePossible());
     fuzz::FuzzInput in(data, size);
-    const std::size_t count = in.byte() % 8;
-    const auto text = game::Cp1250::decode(in.rest());
-    if (game::SettingsFile::fields(text, count).size() > count) {
-        std::abort();
+    const std::size_t longest = in.byte() % 8;
+    directory.write("Talvenka.ini", in.rest());
+    const files::Settings read = files::SettingsFile::read(directory.path(), longest);
+    const files::Settings design;
+    bool cut = false;
+    for (const std::u32string* value : {&read.screenMode, &read.music, &read.penaltyStyle}) {
+        cut = cut || value->size() == longest;
+        if (value->size() > longest && *value != design.screenMode && *value != design.music
+            && *value != design.penaltyStyle) {
+            std::abort();
+        }
+    }
+    if (read.cut && !cut) {
+        std::abort();  // only a value that fills what is kept can have been cut
     }
 
-    game::Settings settings;
-    settings.screenMode = game::Cp1250::decode(in.until('\x01'));
-    settings.music = game::Cp1250::decode(in.until('\x01'));
-    settings.penaltyStyle = game::Cp1250::decode(in.until('\x01'));
-    const std::string error = game::SettingsFile::write(directory.path(), settings);
+    files::Settings settings;
+    settings.screenMode = files::Cp1250::decode(in.until('\x01'));
+    settings.music = files::Cp1250::decode(in.until('\x01'));
+    settings.penaltyStyle = files::Cp1250::decode(in.until('\x01'));
+    const std::string error = files::SettingsFile::write(directory.path(), settings);
     if (!error.empty()) {
         std::abort();  // every decoded byte can be encoded again
     }
-    const game::Settings back = game::SettingsFile::read(directory.path());
+    const files::Settings back = files::SettingsFile::read(directory.path());
     const bool readable = survivesAsAField(settings.screenMode) && survivesAsAField(settings.music)
                           && survivesAsAField(settings.penaltyStyle);
     if (readable

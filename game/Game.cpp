@@ -1,9 +1,6 @@
 #include "game/Game.h"
 
-#include "game/Masking.h"
-#include "game/RandomSource.h"
 #include "game/Topics.h"
-#include "game/WordListFile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,66 +44,6 @@ std::span<const Piece> piecesOfMiss(int m)
     return {row.pieces.data(), row.count};
 }
 
-// One pass over the text that uncovers the N characters `matches`. It is written without branches
-// and against a fixed number of characters, so the compiler tests many characters at once: a
-// secret may be the player's own line of many megabytes.
-template <std::size_t N>
-void uncoverWith(const char32_t* secret, char32_t* masked, std::size_t length, const char32_t* matches)
-{
-    std::array<char32_t, N> m {};
-    std::copy_n(matches, N, m.begin());
-    for (std::size_t i = 0; i < length; ++i) {
-        const char32_t c = secret[i];
-        bool match = false;
-        for (std::size_t k = 0; k < N; ++k)
-            match |= c == m[k];
-        masked[i] = match ? c : masked[i];
-    }
-}
-
-// Uncovers in `masked` every character of `secret` that one of `matches` names.
-void uncover(const std::u32string& secret, std::u32string& masked, std::u32string_view matches)
-{
-    const std::size_t length = std::min(secret.size(), masked.size());
-    // One pass for each number of characters up to the most a key has.
-    using Pass = void (*)(const char32_t*, char32_t*, std::size_t, const char32_t*);
-    static constexpr auto kPasses = []<std::size_t... N>(std::index_sequence<N...>)
-    {
-        return std::array<Pass, sizeof...(N)> {&uncoverWith<N + 1>...};
-    }
-    (std::make_index_sequence<12>());
-    if (matches.empty())
-        return;
-    if (matches.size() <= kPasses.size()) {
-        kPasses[matches.size() - 1](secret.data(), masked.data(), length, matches.data());
-        return;
-    }
-    for (std::size_t i = 0; i < length; ++i)
-        if (matches.find(secret[i]) != std::u32string_view::npos)
-            masked[i] = secret[i];
-}
-
-// A guess writes its letters one by one while they stand on fewer than one character in this many;
-// one write per place costs about what passing over that many characters does.
-constexpr std::size_t kDensePlaces = 16;
-
-Effect effectOf(DrawError error)
-{
-    switch (error) {
-    case DrawError::Missing:
-        return Effect::FileMissing;
-    case DrawError::Unreadable:
-        return Effect::FileUnreadable;
-    case DrawError::NoLines:
-        return Effect::FileEmpty;
-    case DrawError::LineTooLong:
-        return Effect::FileLineTooLong;
-    case DrawError::None:
-        break;
-    }
-    return Effect::Started;
-}
-
 }  // namespace
 
 Game::Game(PenaltyStyle style, TickOrder order)
@@ -118,16 +55,16 @@ Game::Game(PenaltyStyle style, TickOrder order)
     }
 }
 
-Step Game::newGame(Board board, RandomSource& random)
+Step Game::newGame(Board board, const LineSource& draw)
 {
     if (!keyboards_[index(board)].newGameEnabled) {
         return {};
     }
-    Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
-    if (drawn.error != DrawError::None) {
-        return {effectOf(drawn.error), {}, {}, drawn.cause};
+    std::optional<std::u32string> line = draw();
+    if (!line) {
+        return {};
     }
-    return begin(board, std::move(drawn.line));
+    return begin(board, std::move(*line));
 }
 
 Step Game::begin(Board board, std::u32string secret)
@@ -141,9 +78,7 @@ Step Game::begin(Board board, std::u32string secret)
     pieces_.fill(false);
     k.newGameEnabled = false;
     k.endGameEnabled = true;
-    secretText_ = std::move(secret);
-    maskedText_ = Masking::mask(secretText_);
-    countCovered();
+    masked_.reset(std::move(secret));
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
     return settled(Effect::Started, TextChange::all());
@@ -156,62 +91,20 @@ Step Game::guess(Board board, std::size_t key)
         return {};
     }
     k.keyEnabled[key] = false;
-    // The match list's entries are distinct and each hit shows the secret text's own character,
-    // so one pass uncovers exactly what rebuilding the masked text once per hit would.
-    const std::u32string_view matches = Keyboard::keys(board)[key].matches;
     TextChange changed;
     // After the other keyboard's loss the guess goes on from the secret text on show.
     if (lossShown_) {
-        maskedText_ = secretText_;
-        countCovered();
+        masked_.uncoverAll();
         lossShown_ = false;
         changed = TextChange::all();
     }
-    // A letter is uncovered wherever it stands at once, so the counts tell whether the key hits and
-    // what is left to uncover; the text is passed over only for letters still covered.
-    bool hit = false;
-    std::u32string stillCovered;
-    const bool counted
-        = std::all_of(matches.begin(), matches.end(), [](char32_t m) { return m < kCountedLetters; });
-    for (const char32_t m : counted ? matches : std::u32string_view()) {
-        const Letter& letter = letters_[m];
-        hit = hit || letter.occurrences != 0;
-        if (letter.covered != 0)
-            stillCovered.push_back(m);
-    }
-    const std::size_t length = std::min(secretText_.size(), maskedText_.size());
-    if (!counted || !numbered(length)) {
-        // No key names such a character today, nor is a text this long numbered: the whole text
-        // is passed over and counted anew.
-        uncover(secretText_, maskedText_, matches);
-        hit = std::any_of(secretText_.begin(), secretText_.end(),
-                          [&](char32_t c) { return matches.find(c) != std::u32string_view::npos; });
-        countCovered();
-        changed = TextChange::all();
-    } else if (!stillCovered.empty()) {
-        // Letters that stand sparsely are written where they stand; where they are many, one pass
-        // over the text costs less than writing them one by one.
-        std::size_t count = 0;
-        for (const char32_t m : stillCovered)
-            count += letters_[m].occurrences;
-        if (count * kDensePlaces >= length) {
-            uncover(secretText_, maskedText_, stillCovered);
-        } else {
-            for (const char32_t m : stillCovered)
-                for (const std::uint32_t at : places(m))
-                    maskedText_[at] = m;
-        }
-        for (const char32_t m : stillCovered) {
-            coveredCount_ -= letters_[m].covered;
-            letters_[m].covered = 0;
-        }
-        if (!changed.whole)
-            changed.letters = stillCovered;
-    }
-    if (!hit) {
+    MaskedText::Uncovered uncovered = masked_.uncover(Keyboard::keys(board)[key].matches);
+    if (!changed.whole)
+        changed = std::move(uncovered.change);
+    if (!uncovered.hit) {
         ++missCount_;
     }
-    return settled(hit ? Effect::Hit : Effect::Miss, changed);
+    return settled(uncovered.hit ? Effect::Hit : Effect::Miss, changed);
 }
 
 Step Game::endGame(Board board)
@@ -265,9 +158,9 @@ Step Game::applyKeyboardChoice()
 
 // The timers tick between events only, so each sees the action's finished state; they go on in
 // rounds until a whole round changes nothing, as repeating timers would.
-Step Game::settled(Effect effect, TextChange maskedTextCopy)
+Step Game::settled(Effect effect, TextChange textChange)
 {
-    Step step {effect, {}, std::move(maskedTextCopy), {}};
+    Step step {effect, {}, std::move(textChange)};
     bool changed = true;
     while (changed) {
         changed = false;
@@ -277,48 +170,6 @@ Step Game::settled(Effect effect, TextChange maskedTextCopy)
         changed = showTopicPanels() || changed;
     }
     return step;
-}
-
-void Game::countCovered()
-{
-    letters_.fill({});
-    coveredCount_ = 0;
-    const std::size_t length = std::min(secretText_.size(), maskedText_.size());
-    std::size_t counted = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const char32_t c = secretText_[i];
-        const bool covered = maskedText_[i] != c;
-        coveredCount_ += covered ? 1 : 0;
-        if (c < kCountedLetters) {
-            ++letters_[c].occurrences;
-            letters_[c].covered += covered ? 1 : 0;
-            ++counted;
-        }
-    }
-    places_.clear();
-    if (!numbered(length))
-        return;
-    std::array<std::size_t, kCountedLetters> next {};
-    std::size_t start = 0;
-    for (std::size_t c = 0; c < kCountedLetters; ++c) {
-        letters_[c].start = start;
-        next[c] = start;
-        start += letters_[c].occurrences;
-    }
-    places_.resize(counted);
-    for (std::size_t i = 0; i < length; ++i) {
-        const char32_t c = secretText_[i];
-        if (c < kCountedLetters)
-            places_[next[c]++] = static_cast<std::uint32_t>(i);
-    }
-}
-
-std::span<const std::uint32_t> Game::places(char32_t letter) const
-{
-    if (letter >= kCountedLetters || !numbered(secretText_.size()))
-        return {};
-    const Letter& l = letters_[letter];
-    return std::span<const std::uint32_t>(places_).subspan(l.start, l.occurrences);
 }
 
 bool Game::tick(Timer timer, std::vector<Box>& boxes)

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "game/Keyboard.h"
+#include "game/MaskedText.h"
 #include "game/Step.h"
 #include "game/Topics.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace game {
-
-class RandomSource;
 
 enum class PenaltyStyle { Classic, Indicator };
 
@@ -66,15 +67,16 @@ class Game {
 public:
     explicit Game(PenaltyStyle style = PenaltyStyle::Indicator, TickOrder order = kDefaultTickOrder);
 
-    const std::u32string& secretText() const { return secretText_; }
-    const std::u32string& maskedText() const { return lossShown_ ? secretText_ : maskedText_; }
-    // The masked text as the last new game or guess left it: equal to maskedText() except after a
+    const std::u32string& secretText() const { return masked_.secret(); }
+    // What the masked-text panel shows: the masked text, or after a loss the secret text.
+    const std::u32string& shownText() const { return lossShown_ ? masked_.secret() : masked_.masked(); }
+    // The masked text as the last new game or guess left it: equal to shownText() except after a
     // loss, which shows the secret text in its place. Held once, as a secret may be huge.
-    const std::u32string& maskedTextCopy() const { return maskedText_; }
+    const std::u32string& maskedText() const { return masked_.masked(); }
     // The loss shows the secret text in the masked text's place: only then may the two differ.
     bool lossShown() const { return lossShown_; }
     // Where the secret text holds a letter that a key names, in order; nothing for other characters.
-    std::span<const std::uint32_t> places(char32_t letter) const;
+    std::span<const std::uint32_t> places(char32_t letter) const { return masked_.places(letter); }
     int missCount() const { return missCount_; }
     const std::u32string& wordListFile() const { return wordListFile_; }
     void setWordListFile(std::u32string name) { wordListFile_ = std::move(name); }
@@ -86,10 +88,13 @@ public:
     bool consoleVisible() const { return consoleVisible_; }  // the keyboard choice otherwise
     Board chosenKeyboard() const { return chosen_; }
 
-    // "Nová hra": draws a line from wordListFile() in the current directory. A file that is
-    // missing, unreadable or without lines starts no game and leaves everything as it was.
-    Step newGame(Board board, RandomSource& random);
-    // The new game with a line already drawn.
+    // Where a new game's line comes from: in play, a line drawn from wordListFile(). Nothing when
+    // there is no line to play.
+    using LineSource = std::function<std::optional<std::u32string>()>;
+    // "Nová hra": asks for a line only while the board's button is enabled. Without one it starts
+    // no game and leaves everything as it was.
+    Step newGame(Board board, const LineSource& draw);
+    // The new game with a line already drawn, whatever the button.
     Step begin(Board board, std::u32string secret);
     Step guess(Board board, std::size_t key);
     Step endGame(Board board);  // "Konec hry"
@@ -110,12 +115,9 @@ private:
     };
 
     static std::size_t index(Board board) { return static_cast<std::size_t>(board); }
-    // Whether maskedText() shows the whole secret text. Kept as a count of covered characters, so
-    // no action compares a text of megabytes with the secret to find out.
-    bool allUncovered() const { return lossShown_ || coveredCount_ == 0; }
-    void countCovered();  // letters_, places_ and coveredCount_ from the texts
-    static bool numbered(std::size_t length) { return length <= UINT32_MAX; }  // places_ can hold it
-    Step settled(Effect effect, TextChange maskedTextCopy = {});
+    // Whether shownText() shows the whole secret text.
+    bool allUncovered() const { return lossShown_ || masked_.allUncovered(); }
+    Step settled(Effect effect, TextChange textChange = {});
     bool tick(Timer timer, std::vector<Box>& boxes);
     bool winPoll(Board board, std::vector<Box>& boxes);
     bool penaltyTick(Board board, std::vector<Box>& boxes);
@@ -126,23 +128,8 @@ private:
 
     PenaltyStyle style_;
     TickOrder order_;
-    std::u32string secretText_ = U"Chyba!!";
-    std::u32string maskedText_;
-    bool lossShown_ = false;  // maskedText() is the secret text
-    // Every key names letters below this; each of them is counted where the secret text has it.
-    static constexpr char32_t kCountedLetters = 0x180;
-    struct Letter {
-        std::size_t occurrences = 0;
-        std::size_t covered = 0;
-        std::size_t start = 0;  // where its places begin in places_
-
-        bool operator==(const Letter&) const = default;
-    };
-    std::array<Letter, kCountedLetters> letters_ {};
-    // The places of every counted letter of the secret text, letter after letter, so a guess writes
-    // only where its letters stand. Empty for a text too long to number so.
-    std::vector<std::uint32_t> places_;
-    std::size_t coveredCount_ = 0;  // characters of maskedText_ that differ from the secret text
+    MaskedText masked_ {U"Chyba!!", U""};  // the texts the screen shows before the first game
+    bool lossShown_ = false;               // shownText() is the secret text
     int missCount_ = 0;
     std::u32string wordListFile_ {Topics::kStartFile};
     std::array<KeyboardStatus, kBoardCount> keyboards_;

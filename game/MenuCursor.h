@@ -13,10 +13,8 @@ class MenuCursor {
 public:
     static constexpr int kRows = 5;
     int row() const { return row_; }
-    // Moves for Up and Down; returns the row whose Enter action runs (0 for none), as a number
-    // or as one of a screen's rows.
+    // Moves for Up and Down; returns the row whose Enter action runs (0 for none).
     int press(MenuKey key);
-    template <typename Row> Row pressOn(MenuKey key) { return static_cast<Row>(press(key)); }
 
 private:
     int row_ = 1;

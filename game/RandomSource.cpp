@@ -1,8 +1,6 @@
 #include "game/RandomSource.h"
 
 #include <atomic>
-#include <chrono>
-#include <ctime>
 #include <random>
 
 namespace game {
@@ -20,24 +18,6 @@ std::uint64_t mix(std::uint64_t x)
     return x;
 }
 
-std::uint64_t nanosecondsSinceLocalMidnight()
-{
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const auto whole = floor<seconds>(now);
-    const std::time_t t = system_clock::to_time_t(whole);
-    // The game is single-threaded; std::localtime's shared buffer is not contended.
-    const std::tm* local = std::localtime(&t);
-    std::uint64_t secondsToday = 0;
-    if (local != nullptr) {
-        secondsToday = static_cast<std::uint64_t>(local->tm_hour) * 3600
-                       + static_cast<std::uint64_t>(local->tm_min) * 60
-                       + static_cast<std::uint64_t>(local->tm_sec % 60);
-    }
-    const auto fraction = duration_cast<nanoseconds>(now - whole).count();
-    return secondsToday * 1'000'000'000ULL + static_cast<std::uint64_t>(fraction);
-}
-
 std::atomic<std::uint64_t> counter {0};
 
 }  // namespace
@@ -51,7 +31,7 @@ std::uint64_t ClockRandom::seedFor(std::uint64_t nanosecondsSinceMidnight, std::
 
 double ClockRandom::next()
 {
-    std::mt19937_64 generator(seedFor(nanosecondsSinceLocalMidnight(), counter.fetch_add(1)));
+    std::mt19937_64 generator(seedFor(clock_(), counter.fetch_add(1)));
     // 53 random bits scaled by 2^-53: always below 1, unlike generate_canonical on some libraries.
     return static_cast<double>(generator() >> 11) * 0x1.0p-53;
 }

@@ -28,9 +28,17 @@ private:
 // games within one clock reading still get different seeds.
 class ClockRandom final : public RandomSource {
 public:
+    // Reads the time of day in nanoseconds since midnight; the system's clock in play.
+    using Clock = std::uint64_t (*)();
+    explicit ClockRandom(Clock nanosecondsSinceMidnight)
+        : clock_(nanosecondsSinceMidnight)
+    { }
     double next() override;
     // The seed that next() would use for the given time of day; exposed for tests.
     static std::uint64_t seedFor(std::uint64_t nanosecondsSinceMidnight, std::uint64_t counter);
+
+private:
+    Clock clock_;
 };
 
 }  // namespace game

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace game {
 
 // What one action of the player did to the game.
 enum class Effect {
-    Ignored,          // the control was disabled or the choice out of range: nothing changed
-    Done,             // a choice or panel switch took effect
-    Hit,              // the key uncovered at least one character
-    Miss,             // the key uncovered nothing and counted a miss
-    Started,          // a new game began
-    Ended,            // the player ended the game
-    FileMissing,      // a new game found no word-list file; nothing changed
-    FileUnreadable,   // ... the file could not be read
-    FileEmpty,        // ... the file holds no line
-    FileLineTooLong,  // ... the drawn line is too long to play
-    OwnFileWanted,    // the topic "Vlastní": the chooser of the player's own file is to open
+    Ignored,        // the control was disabled, the choice out of range or no line drawn:
+                    // nothing changed
+    Done,           // a choice or panel switch took effect
+    Hit,            // the key uncovered at least one character
+    Miss,           // the key uncovered nothing and counted a miss
+    Started,        // a new game began
+    Ended,          // the player ended the game
+    OwnFileWanted,  // the topic "Vlastní": the chooser of the player's own file is to open
 };
 
 enum class Box { Win, Loss };
@@ -39,9 +35,8 @@ struct TextChange {
 // The result of one action, after every timer of the game screen has seen its finished state.
 struct Step {
     Effect effect = Effect::Ignored;
-    std::vector<Box> boxes;     // the boxes the timers asked for, in the order asked
-    TextChange maskedTextCopy;  // what changed in Game::maskedTextCopy()
-    std::error_code cause;      // why the word list could not be read, where the system said
+    std::vector<Box> boxes;  // the boxes the timers asked for, in the order asked
+    TextChange textChange;   // what changed in Game::maskedText()
 
     bool operator==(const Step&) const = default;
 };

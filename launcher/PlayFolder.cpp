@@ -1,9 +1,9 @@
 #include "launcher/PlayFolder.h"
 
-#include "game/ErrorCause.h"
-#include "game/FileLookup.h"
-#include "game/TextFile.h"
-#include "game/Utf8.h"
+#include "files/ErrorCause.h"
+#include "files/FileLookup.h"
+#include "files/TextFile.h"
+#include "files/Utf8.h"
 
 #include <cerrno>
 #include <fstream>
@@ -24,9 +24,9 @@ fs::path fromUtf8(const std::string& bytes)
 PlayFolder::Outcome failure(PlayFolder::Problem problem, const fs::path& path, const std::error_code& ec)
 {
     // Only a copy may miss either the shared file or the player's folder; the rest ask for folders.
-    const auto subject = problem == PlayFolder::Problem::CannotSeed ? game::ErrorCause::Subject::FileOrFolder
-                                                                    : game::ErrorCause::Subject::Folder;
-    return {problem, path, ec ? game::ErrorCause::of(ec, subject) : std::string(), {}};
+    const auto subject = problem == PlayFolder::Problem::CannotSeed ? files::ErrorCause::Subject::FileOrFolder
+                                                                    : files::ErrorCause::Subject::Folder;
+    return {problem, path, ec ? files::ErrorCause::of(ec, subject) : std::string(), {}};
 }
 
 // Present under this name or one that differs only in case.
@@ -38,8 +38,8 @@ bool present(const fs::path& play, const fs::path& name)
     }
     const std::u8string bytes = name.u8string();
     const auto text
-        = game::Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return text && fs::exists(fs::symlink_status(game::FileLookup::resolve(play, *text), ec));
+        = files::Utf8::decode(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return text && fs::exists(fs::symlink_status(files::FileLookup::resolve(play, *text), ec));
 }
 
 std::error_code readWhole(const fs::path& file, std::string& bytes)
@@ -65,7 +65,7 @@ std::error_code copyIn(const fs::path& from, const fs::path& to)
                            | fs::perms::owner_write;
     if (ec)
         return ec;
-    return game::TextFile::put(to, bytes, mode, game::TextFile::Existing::Keep);
+    return files::TextFile::put(to, bytes, mode, files::TextFile::Existing::Keep);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/ErrorCause.h"
+#include "files/ErrorCause.h"
 #include "identity/Application.h"
 #include "identity/Notice.h"
 #include "launcher/Options.h"
@@ -90,7 +90,7 @@ int main(int argc, char** argv)
     // The system's own words for the error are English. A game program that is there may still
     // miss something it needs to start.
     const QString cause = QString::fromStdString(
-        game::ErrorCause::of(error, QFileInfo(paths.game).exists() ? game::ErrorCause::Subject::FileOrFolder
-                                                                   : game::ErrorCause::Subject::File));
+        files::ErrorCause::of(error, QFileInfo(paths.game).exists() ? files::ErrorCause::Subject::FileOrFolder
+                                                                    : files::ErrorCause::Subject::File));
     return fail(QStringLiteral("Hru %1 nelze spustit: %2.").arg(QFileInfo(paths.game).filePath(), cause));
 }

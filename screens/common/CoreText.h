@@ -14,7 +14,7 @@ namespace common::CoreText {
 
 QString toQString(std::u32string_view text);
 // Back to the core's text. Unlike QString's own conversion it keeps a lone surrogate, by
-// which a file name holds a byte that is not text (game::Utf8::decodeName).
+// which a file name holds a byte that is not text (files::Utf8::decodeName).
 std::u32string toCore(QStringView text);
 // Makes `shown` the text again after the characters at `places` changed, rewriting only those
 // in place. Where the lengths part (a character beyond the basic plane takes two units) the

@@ -1,10 +1,10 @@
 #include "screens/frame/FileActions.h"
 
-#include "game/Questionnaire.h"
-#include "game/Settings.h"
-#include "game/TextFile.h"
-#include "game/Utf8.h"
-#include "game/WordListFile.h"
+#include "files/Questionnaire.h"
+#include "files/Settings.h"
+#include "files/TextFile.h"
+#include "files/Utf8.h"
+#include "files/WordListFile.h"
 #include "identity/Notice.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Maker.h"
@@ -19,7 +19,7 @@ namespace {
 
 QString shownName(const std::filesystem::path& path)
 {
-    return QDir::toNativeSeparators(QString::fromStdU32String(game::TextFile::displayName(path)));
+    return QDir::toNativeSeparators(QString::fromStdU32String(files::TextFile::displayName(path)));
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ QString shownName(const std::filesystem::path& path)
 FileActions::FileActions(std::unique_ptr<ProgramStarter> starter, QObject* parent)
     : QObject(parent)
     , starter_(std::move(starter))
-    , questionnairePath_(game::Questionnaire::defaultPath())
+    , questionnairePath_(files::Questionnaire::defaultPath())
 { }
 
 FileActions::~FileActions() = default;
@@ -46,9 +46,9 @@ void FileActions::openPortal()
            false);
 }
 
-void FileActions::saveSettings(const game::Settings& values)
+void FileActions::saveSettings(const files::Settings& values)
 {
-    const std::string reason = game::SettingsFile::write(values);
+    const std::string reason = files::SettingsFile::write(values);
     // A failed save loses nothing: the values stay on the screen for another try.
     if (!reason.empty())
         identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n")
@@ -68,14 +68,14 @@ void FileActions::writeQuestionnaire()
     connect(notice, &QMessageBox::finished, this, [this, path, shown] {
         if (ending_)
             return;
-        const std::string reason = game::Questionnaire::write(path, common::Maker::contact.toStdU32String());
+        const std::string reason = files::Questionnaire::write(path, common::Maker::contact.toStdU32String());
         if (!reason.empty()) {
             identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n")
                                  + QString::fromStdString(reason));
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
-        if (!game::Utf8::isText(path)) {
+        if (!files::Utf8::isText(path)) {
             identity::showNotice(
                 QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
                                "platný text.")
@@ -101,9 +101,9 @@ void FileActions::launch(const ProgramStarter::Command& command, const QString& 
 
 void FileActions::editWordList(const QString& file)
 {
-    const std::filesystem::path path = game::WordListFile::pathFor(common::CoreText::toCore(file));
+    const std::filesystem::path path = files::WordListFile::pathFor(common::CoreText::toCore(file));
     const QString shown = shownName(path);
-    if (!game::Utf8::isText(path)) {
+    if (!files::Utf8::isText(path)) {
         identity::showNotice(
             QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
                 .arg(shown));

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace game {
+namespace files {
 struct Settings;
 }
 
@@ -25,7 +25,7 @@ public:
 
     void openHelp();
     void openPortal();
-    void saveSettings(const game::Settings& values);
+    void saveSettings(const files::Settings& values);
     void writeQuestionnaire();
     void editWordList(const QString& file);
     void stopReporting() { ending_ = true; }

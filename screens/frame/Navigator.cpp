@@ -1,6 +1,6 @@
 #include "screens/frame/Navigator.h"
 
-#include "game/Settings.h"
+#include "files/Settings.h"
 #include "identity/Notice.h"
 #include "screens/frame/CreditsScreen.h"
 #include "screens/frame/MainMenu.h"
@@ -23,9 +23,9 @@ namespace frame {
 
 namespace {
 
-game::Settings readSettings(std::size_t longest = game::SettingsFile::kLongestValue)
+files::Settings readSettings(std::size_t longest = files::SettingsFile::kLongestValue)
 {
-    return game::SettingsFile::read(longest);
+    return files::SettingsFile::read(longest);
 }
 
 // The full-screen screens have neither border nor task-bar button, except the menu, which the
@@ -191,7 +191,7 @@ QWidget* Navigator::create(Screen screen)
 
 QWidget* Navigator::createGameScreen()
 {
-    auto* game = new gamescreen::GameScreen(readSettings(game::SettingsFile::kComparedLength).style());
+    auto* game = new gamescreen::GameScreen(readSettings(files::SettingsFile::kComparedLength).style());
     makeFullScreen(game, false);
     connect(game, &gamescreen::GameScreen::menuRequested, this, [this] {
         show(Screen::Menu);
@@ -219,7 +219,7 @@ QWidget* Navigator::createMenu()
 {
     // The screen mode is read once a run, when the menu is made: a mode saved later waits for
     // the next run.
-    auto* menu = new MainMenu(readSettings(game::SettingsFile::kComparedLength).windowMode());
+    auto* menu = new MainMenu(readSettings(files::SettingsFile::kComparedLength).windowMode());
     makeFullScreen(menu, true);
     connect(menu, &MainMenu::playRequested, this, [this] { show(Screen::Game); });
     connect(menu, &MainMenu::settingsRequested, this, [this] { show(Screen::Settings); });

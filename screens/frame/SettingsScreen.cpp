@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kShownLength = 200;  // far more than a value label's width holds
 }
 
-SettingsScreen::SettingsScreen(game::Settings settings, QWidget* parent)
+SettingsScreen::SettingsScreen(files::Settings settings, QWidget* parent)
     : QWidget(parent)
     , values_(std::move(settings))
 {
@@ -56,14 +56,14 @@ void SettingsScreen::keyPressEvent(QKeyEvent* event)
 {
     const game::MenuKey key = KeyboardMenu::keyOf(event->key());
     if (key == game::MenuKey::Left || key == game::MenuKey::Right) {
-        game::SettingsSwitch::onRow(values_, static_cast<game::SettingsRow>(menu_.row()));
+        files::SettingsSwitch::onRow(values_, static_cast<files::SettingsRow>(menu_.row()));
         showValues();
     }
     // Enter on "Hudba" would only show this screen, which is shown already.
-    const auto entered = menu_.press<game::SettingsRow>(event->key());
-    if (entered == game::SettingsRow::Save)
+    const auto entered = menu_.press<files::SettingsRow>(event->key());
+    if (entered == files::SettingsRow::Save)
         emit saveRequested(values_);
-    else if (entered == game::SettingsRow::Back)
+    else if (entered == files::SettingsRow::Back)
         emit backRequested();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Settings.h"
+#include "files/Settings.h"
 #include "screens/frame/KeyboardMenu.h"
 
 #include <QWidget>
@@ -16,14 +16,14 @@ namespace frame {
 class SettingsScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsScreen(game::Settings settings, QWidget* parent = nullptr);
+    explicit SettingsScreen(files::Settings settings, QWidget* parent = nullptr);
 
-    const game::Settings& values() const { return values_; }
+    const files::Settings& values() const { return values_; }
     int row() const { return menu_.row(); }
 
 signals:
-    void saveRequested(const game::Settings& values);  // "Uložit"
-    void backRequested();                              // "Zpět"
+    void saveRequested(const files::Settings& values);  // "Uložit"
+    void backRequested();                               // "Zpět"
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -32,7 +32,7 @@ private:
     void showValues();
 
     KeyboardMenu menu_;
-    game::Settings values_;
+    files::Settings values_;
     std::array<QLabel*, 3> valueLabels_ {};
 };
 

@@ -1,6 +1,6 @@
 #include "screens/frame/SystemProgramStarter.h"
 
-#include "game/ErrorCause.h"
+#include "files/ErrorCause.h"
 #include "screens/frame/TextEditor.h"
 
 #include <QDesktopServices>
@@ -16,7 +16,7 @@ namespace {
 QString cause(std::errc error)
 {
     return QString::fromStdString(
-        game::ErrorCause::of(std::make_error_code(error), game::ErrorCause::Subject::File));
+        files::ErrorCause::of(std::make_error_code(error), files::ErrorCause::Subject::File));
 }
 
 // The toolkit says why a program did not start only in English; what the player can mend is

@@ -1,8 +1,10 @@
 #include "screens/game/GameScreen.h"
 
+#include "files/ErrorCause.h"
+#include "files/WordListFile.h"
 #include "game/CommandParser.h"
-#include "game/ErrorCause.h"
 #include "game/RandomSource.h"
+#include "platform/LocalClock.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
 #include "screens/common/Look.h"
@@ -25,22 +27,22 @@ namespace {
 
 using game::Board;
 
-QString failureMessage(const game::Step& step, const QString& file)
+QString failureMessage(const files::Draw& drawn, const QString& file)
 {
-    switch (step.effect) {
-    case game::Effect::FileMissing:
+    switch (drawn.error) {
+    case files::DrawError::Missing:
         return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
-    case game::Effect::FileUnreadable:
-        if (step.cause)
+    case files::DrawError::Unreadable:
+        if (drawn.cause)
             return QStringLiteral("Soubor „%1“ nelze přečíst: %2.")
                 .arg(file, QString::fromStdString(
-                               game::ErrorCause::of(step.cause, game::ErrorCause::Subject::File)));
+                               files::ErrorCause::of(drawn.cause, files::ErrorCause::Subject::File)));
         return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
-    case game::Effect::FileEmpty:
+    case files::DrawError::NoLines:
         return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
-    case game::Effect::FileLineTooLong:
+    case files::DrawError::LineTooLong:
         return QStringLiteral("Soubor „%1“ obsahuje příliš dlouhý řádek.").arg(file);
-    default:
+    case files::DrawError::None:
         break;
     }
     return {};
@@ -51,7 +53,7 @@ QString failureMessage(const game::Step& step, const QString& file)
 GameScreen::GameScreen(game::PenaltyStyle style, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
     , game_(style)
-    , random_(std::make_unique<game::ClockRandom>())
+    , random_(std::make_unique<game::ClockRandom>(&platform::LocalClock::nanosecondsSinceMidnight))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -109,8 +111,8 @@ void GameScreen::buildStorage()
     secretText_
         = common::Look::label(this, QStringLiteral("text"), common::CoreText::toQString(game_.secretText()),
                               QRect(7920, 5520, 3855, 1335), common::Look::white, false);
-    maskedTextCopy_ = common::Look::label(this, QStringLiteral("talv2"), QString(),
-                                          QRect(240, 3600, 3255, 495), common::Look::white, false);
+    maskedText_ = common::Look::label(this, QStringLiteral("talv2"), QString(), QRect(240, 3600, 3255, 495),
+                                      common::Look::white, false);
     missCount_ = common::Look::label(this, QStringLiteral("cislo"), QString(), QRect(7920, 5160, 3855, 255),
                                      common::Look::white, false);
 }
@@ -118,13 +120,13 @@ void GameScreen::buildStorage()
 void GameScreen::buildMaskedText()
 {
     auto* panel = common::PanelLook::plain(this, QStringLiteral("Frame1"), QRect(120, 120, 7695, 4935));
-    maskedText_ = new WrappedLabel(panel);
-    maskedText_->setObjectName(QStringLiteral("talv"));
-    maskedText_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
-    common::Look::paint(maskedText_, common::Look::white, common::Look::black);
+    shownText_ = new WrappedLabel(panel);
+    shownText_->setObjectName(QStringLiteral("talv"));
+    shownText_->setGeometry(common::Look::rect(240, 120, 7215, 4575));
+    common::Look::paint(shownText_, common::Look::white, common::Look::black);
     QFont font = common::Look::font(QStringLiteral("Courier New"), 24, true);
     font.setStyleHint(QFont::TypeWriter);
-    maskedText_->setFont(font);
+    shownText_->setFont(font);
 }
 
 void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
@@ -144,11 +146,18 @@ void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
     connect(panel, &KeyboardPanel::creditsClicked, this, &GameScreen::creditsRequested);
 }
 
+// The line is drawn from the word list in the current directory; a list that cannot be played
+// starts nothing and is reported.
 void GameScreen::newGame(Board board)
 {
-    const game::Step step = game_.newGame(board, *random_);
-    apply(step);
-    if (const QString message = failureMessage(step, common::CoreText::toQString(game_.wordListFile()));
+    files::Draw drawn;
+    apply(game_.newGame(board, [&]() -> std::optional<std::u32string> {
+        drawn = files::WordListFile::drawNamed(game_.wordListFile(), *random_);
+        if (drawn.error != files::DrawError::None)
+            return std::nullopt;
+        return std::move(drawn.line);
+    }));
+    if (const QString message = failureMessage(drawn, common::CoreText::toQString(game_.wordListFile()));
         !message.isEmpty())
         emit failureReported(message);
 }
@@ -215,29 +224,29 @@ void GameScreen::render(const game::Step& step)
 // and the two masked texts share one conversion while they are equal.
 void GameScreen::showMaskedTexts(const game::Step& step)
 {
-    const game::TextChange& changed = step.maskedTextCopy;
+    const game::TextChange& changed = step.textChange;
     if (step.effect == game::Effect::Started) {
         secretText_->setText(QString());
         secretText_->setText(common::CoreText::toQString(game_.secretText()));
     }
     if (!changed.none()) {
         // The labels let go of the text first, or the change would copy it whole.
-        QString copy = maskedTextCopy_->text();
-        maskedTextCopy_->setText(QString());
+        QString masked = maskedText_->text();
         maskedText_->setText(QString());
+        shownText_->setText(QString());
         if (changed.whole) {
-            copy = QString();
-            copy = common::CoreText::toQString(game_.maskedTextCopy());
+            masked = QString();
+            masked = common::CoreText::toQString(game_.maskedText());
         }
         for (const char32_t letter : changed.letters)
-            common::CoreText::update(copy, game_.maskedTextCopy(), game_.places(letter));
-        maskedTextCopy_->setText(copy);
+            common::CoreText::update(masked, game_.maskedText(), game_.places(letter));
+        maskedText_->setText(masked);
     }
     // A loss shows the secret text in the masked text's place.
-    const QString& shown = game_.lossShown() ? secretText_->text() : maskedTextCopy_->text();
-    if (maskedText_->text().constData() != shown.constData()) {
-        maskedText_->setText(QString());
-        maskedText_->setText(shown);
+    const QString& shown = game_.lossShown() ? secretText_->text() : maskedText_->text();
+    if (shownText_->text().constData() != shown.constData()) {
+        shownText_->setText(QString());
+        shownText_->setText(shown);
     }
 }
 

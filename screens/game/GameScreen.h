@@ -64,8 +64,8 @@ private:
     game::Game game_;
     std::unique_ptr<game::RandomSource> random_;
 
-    WrappedLabel* maskedText_ = nullptr;
-    QLabel* maskedTextCopy_ = nullptr;
+    WrappedLabel* shownText_ = nullptr;
+    QLabel* maskedText_ = nullptr;
     QLabel* missCount_ = nullptr;
     QLabel* secretText_ = nullptr;
     std::array<KeyboardPanel*, game::kBoardCount> keyboards_ {};

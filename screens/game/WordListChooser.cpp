@@ -1,8 +1,8 @@
 #include "screens/game/WordListChooser.h"
 
-#include "game/FileLookup.h"
+#include "files/FileLookup.h"
+#include "files/Utf8.h"
 #include "game/Topics.h"
-#include "game/Utf8.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Look.h"
 #include "screens/common/Picture.h"
@@ -53,9 +53,9 @@ WordListChooser::WordListChooser(QWidget* parent)
         QString name;
     };
     std::vector<Entry> entries;
-    for (const std::u32string& name : game::FileLookup::listWordLists(game::FileLookup::currentDirectory()))
+    for (const std::u32string& name : files::FileLookup::listWordLists(files::FileLookup::currentDirectory()))
         entries.push_back(
-            {common::CoreText::toQString(game::Utf8::shownName(name)), common::CoreText::toQString(name)});
+            {common::CoreText::toQString(files::Utf8::shownName(name)), common::CoreText::toQString(name)});
     // In the order a Czech reader looks for them: "č" after "c", "ch" after "h".
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     czech.setCaseSensitivity(Qt::CaseInsensitive);

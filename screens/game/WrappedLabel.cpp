@@ -1,6 +1,6 @@
 #include "screens/game/WrappedLabel.h"
 
-#include "game/LineBreaker.h"
+#include "screens/common/LineBreaker.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -80,7 +80,7 @@ void WrappedLabel::layOut() const
     // Advances in 64ths of a pixel, so the rounding of each character cannot add up past the edge.
     const auto width
         = [&metrics](char16_t c) { return qCeil(metrics.horizontalAdvance(QChar(c)) * kSubpixels); };
-    for (const auto& line : game::LineBreaker::firstLines(view, area.width() * kSubpixels, rows, width))
+    for (const auto& line : common::LineBreaker::firstLines(view, area.width() * kSubpixels, rows, width))
         lines_.append({static_cast<qsizetype>(line.start), static_cast<qsizetype>(line.length)});
 }
 

@@ -26,8 +26,8 @@ Played play(Board board, std::u32string_view text, std::u32string_view keys)
     Game g;
     g.begin(board, std::u32string(text));
     test::guessAll(g, board, keys);
-    EXPECT_EQ(g.maskedTextCopy(), g.maskedText());
-    return {g.maskedText(), g.missCount()};
+    EXPECT_EQ(g.maskedText(), g.shownText());
+    return {g.shownText(), g.missCount()};
 }
 
 // The slow reference that the one-pass guess must match: the masked text rebuilt once per hit.
@@ -103,18 +103,18 @@ TEST(GameGuess, SameResultAsTheStepByStepRebuild)
             const auto keys = game::Keyboard::keys(board);
             for (int guess = 0; guess < 6; ++guess) {
                 const std::size_t k = random() % keys.size();
-                const std::u32string before = g.maskedText();
+                const std::u32string before = g.shownText();
                 const int misses = g.missCount();
                 const bool enabled = g.keyboard(board).keyEnabled[k];
                 const Effect effect = g.guess(board, k).effect;
                 if (!enabled) {
                     EXPECT_EQ(effect, Effect::Ignored);
-                    EXPECT_EQ(g.maskedText(), before);
+                    EXPECT_EQ(g.shownText(), before);
                     continue;
                 }
                 const std::u32string expected = stepByStep(text, before, keys[k].matches);
+                ASSERT_EQ(g.shownText(), expected);
                 ASSERT_EQ(g.maskedText(), expected);
-                ASSERT_EQ(g.maskedTextCopy(), expected);
                 EXPECT_EQ(effect, expected == before ? Effect::Miss : Effect::Hit);
                 EXPECT_EQ(g.missCount(), misses + (effect == Effect::Miss ? 1 : 0));
                 EXPECT_FALSE(g.keyboard(board).keyEnabled[k]);
@@ -142,19 +142,19 @@ TEST(GameGuess, BothKeyboardsTakeTurnsOnOneText)
             const Board board = random() % 2 ? Board::Simple : Board::Extended;
             const auto keys = game::Keyboard::keys(board);
             const std::size_t k = random() % keys.size();
-            const std::u32string before = g.maskedText();
+            const std::u32string before = g.shownText();
             const game::Step step = g.guess(board, k);
             if (step.effect == Effect::Ignored) {
                 continue;
             }
             const std::u32string_view matches = keys[k].matches;
-            ASSERT_EQ(g.maskedText(), stepByStep(text, before, matches));
+            ASSERT_EQ(g.shownText(), stepByStep(text, before, matches));
             const bool inText = text.find_first_of(matches) != std::u32string::npos;
             EXPECT_EQ(step.effect, inText ? Effect::Hit : Effect::Miss);
             hits += inText ? 1 : 0;
             const bool won
                 = std::find(step.boxes.begin(), step.boxes.end(), game::Box::Win) != step.boxes.end();
-            EXPECT_EQ(won, g.maskedText() == text);
+            EXPECT_EQ(won, g.shownText() == text);
         }
     }
     EXPECT_GT(hits, 100);  // the rounds do reach the letters
@@ -168,7 +168,7 @@ TEST(GameGuess, AStepReportsEveryCharacterItChanged)
     const std::u32string alphabet = U"aAáÁeEěĚzZžŽkKoOöß -!0\U0001F600";
     std::map<std::string, int> seen;
     Game g;
-    std::u32string followed = g.maskedTextCopy();
+    std::u32string followed = g.maskedText();
     for (int action = 0; action < 4000; ++action) {
         const Board board = random() % 2 ? Board::Simple : Board::Extended;
         game::Step step;
@@ -180,8 +180,8 @@ TEST(GameGuess, AStepReportsEveryCharacterItChanged)
         } else {
             step = g.guess(board, random() % game::Keyboard::keys(board).size());
         }
-        const game::TextChange& changed = step.maskedTextCopy;
-        const std::u32string& copy = g.maskedTextCopy();
+        const game::TextChange& changed = step.textChange;
+        const std::u32string& copy = g.maskedText();
         if (changed.whole) {
             followed = copy;
             ++seen[step.effect == Effect::Started ? "new text" : "whole"];
@@ -216,5 +216,5 @@ TEST(GameGuess, KeysGuessOncePerGameAndOnlyDuringIt)
     EXPECT_EQ(g.missCount(), 1);
     g.endGame(Board::Simple);
     EXPECT_EQ(g.guess(Board::Simple, test::key(Board::Simple, U'H')).effect, Effect::Ignored);
-    EXPECT_EQ(g.maskedText(), U"A---");
+    EXPECT_EQ(g.shownText(), U"A---");
 }

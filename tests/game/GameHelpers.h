@@ -2,7 +2,6 @@
 
 #include "game/Game.h"
 #include "game/Keyboard.h"
-#include "game/RandomSource.h"
 
 #include <gtest/gtest.h>
 

@@ -15,12 +15,12 @@ TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
     Game g(PenaltyStyle::Classic);
     g.begin(Board::Extended, U"Eva");
     test::guessAll(g, Board::Extended, U"EXY");
-    EXPECT_EQ(g.openKeyboardChoice(), (Step {Effect::Done, {}, {}, {}}));
+    EXPECT_EQ(g.openKeyboardChoice(), (Step {Effect::Done, {}, {}}));
     EXPECT_FALSE(g.consoleVisible());
     const Game before = g;
 
     g.chooseKeyboard(Board::Extended);
-    EXPECT_EQ(g.applyKeyboardChoice(), (Step {Effect::Done, {}, {}, {}}));
+    EXPECT_EQ(g.applyKeyboardChoice(), (Step {Effect::Done, {}, {}}));
     EXPECT_TRUE(g.consoleVisible());
     for (Board b : {Board::Simple, Board::Extended}) {
         const auto& k = g.keyboard(b);
@@ -30,7 +30,7 @@ TEST(GameKeyboardChoice, OkCutsOffTheGameInProgress)
         EXPECT_EQ(k.panelVisible, b == Board::Extended);
         EXPECT_TRUE(k.topicPanelVisible);  // the topic-panel timer brings the hidden one back
     }
-    EXPECT_EQ(g.maskedText(), U"E--");
+    EXPECT_EQ(g.shownText(), U"E--");
     EXPECT_EQ(g.missCount(), 2);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_EQ(g.barVisible(row), before.barVisible(row));

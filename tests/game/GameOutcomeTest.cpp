@@ -1,7 +1,6 @@
 #include "game/Game.h"
 
 #include "GameHelpers.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +83,7 @@ TEST(GameOutcome, PenaltyDisplayBuildsUpMissByMiss)
         ASSERT_EQ(bars.size(), game::kBarCount);
         for (int m = 1; m <= 10; ++m) {
             const game::Step step = g.guess(Board::Simple, test::key(Board::Simple, kMisses[m - 1]));
-            EXPECT_EQ(step, (game::Step {Effect::Miss, {}, {}, {}})) << m;
+            EXPECT_EQ(step, (game::Step {Effect::Miss, {}, {}})) << m;
             pieces.insert(added[m - 1].begin(), added[m - 1].end());
             bars.erase(m);
             EXPECT_EQ(visiblePieces(g), style == PenaltyStyle::Classic ? pieces : std::set<Piece> {}) << m;
@@ -114,8 +113,8 @@ TEST(GameOutcome, EleventhMissLoses)
             const auto& k = g.keyboard(board);
             expectIdleButtons(g, board);
             EXPECT_TRUE(k.topicPanelVisible);
-            EXPECT_EQ(g.maskedText(), U"Eva 7");
-            EXPECT_EQ(g.maskedTextCopy(), U"E-a 7");  // the loss uncovers only the masked text
+            EXPECT_EQ(g.shownText(), U"Eva 7");
+            EXPECT_EQ(g.maskedText(), U"E-a 7");  // the loss uncovers only the masked text
             EXPECT_TRUE(g.lossShown());
             EXPECT_EQ(g.missCount(), 11);
             EXPECT_TRUE(visibleBars(g).empty());
@@ -130,13 +129,13 @@ TEST(GameOutcome, ANewGameAfterALossMasksItsOwnSecret)
     Game g;
     g.begin(Board::Simple, U"Eva 7");
     test::guessAll(g, Board::Simple, U"BCDFGHIJKLM");
-    ASSERT_EQ(g.maskedText(), U"Eva 7");
+    ASSERT_EQ(g.shownText(), U"Eva 7");
     g.begin(Board::Simple, U"Ota 1");
-    EXPECT_EQ(g.maskedText(), U"--- 1");
+    EXPECT_EQ(g.shownText(), U"--- 1");
     EXPECT_FALSE(g.lossShown());
-    EXPECT_EQ(g.maskedTextCopy(), U"--- 1");
+    EXPECT_EQ(g.maskedText(), U"--- 1");
     test::guessAll(g, Board::Simple, U"O");
-    EXPECT_EQ(g.maskedText(), U"O-- 1");
+    EXPECT_EQ(g.shownText(), U"O-- 1");
 }
 
 // Both penalty timers run from the screen's load; each keyboard's stops at its own first loss or end.
@@ -158,31 +157,12 @@ TEST(GameOutcome, UncoveringTheLastLetterWins)
     g.begin(Board::Simple, U"Úryvky");
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"ABCUYRV").empty());  // three misses
     EXPECT_EQ(g.guess(Board::Simple, test::key(Board::Simple, U'K')),
-              (game::Step {Effect::Hit, {Box::Win}, {false, U"k"}, {}}));
-    EXPECT_EQ(g.maskedText(), U"Úryvky");
+              (game::Step {Effect::Hit, {Box::Win}, {false, U"k"}}));
+    EXPECT_EQ(g.shownText(), U"Úryvky");
     expectIdleButtons(g, Board::Simple);
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop, Piece::BaseRight}));
     EXPECT_TRUE(visibleBars(g).empty());
     EXPECT_EQ(g.missCount(), 3);
-}
-
-// Written on Linux, a list is UTF-8; read as Windows-1250 its "Ř" would be "Ĺ˜", which no
-// key uncovers.
-TEST(GameOutcome, AUtf8WordListIsWonWithItsAccentedKeys)
-{
-    test::CurrentTempDir dir;
-    dir.write("Bylinky.tlv", "\305\230e\305\231icha\r\n");
-    Game g(PenaltyStyle::Classic);
-    test::quiet(g, Board::Simple);
-    g.setWordListFile(U"bylinky.tlv");
-    game::FixedRandom first(0.0);
-    ASSERT_EQ(g.newGame(Board::Extended, first).effect, Effect::Started);
-    EXPECT_EQ(g.maskedText(), U"-------");
-    EXPECT_TRUE(test::guessAll(g, Board::Extended, U"ŘECHI").empty());
-    EXPECT_EQ(g.maskedText(), U"Řeřich-");
-    EXPECT_EQ(g.guess(Board::Extended, test::key(Board::Extended, U'A')),
-              (game::Step {Effect::Hit, {Box::Win}, {false, U"a"}, {}}));
-    EXPECT_EQ(g.missCount(), 0);
 }
 
 TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
@@ -191,7 +171,7 @@ TEST(GameOutcome, HiddenCharacterNoKeyUncoversBlocksTheWin)
     test::quiet(g, Board::Extended);
     g.begin(Board::Simple, U"Öl");
     EXPECT_TRUE(test::guessAll(g, Board::Simple, U"LO").empty());
-    EXPECT_EQ(g.maskedText(), U"-l");
+    EXPECT_EQ(g.shownText(), U"-l");
     EXPECT_TRUE(g.keyboard(Board::Simple).endGameEnabled);
 }
 
@@ -202,11 +182,11 @@ TEST(GameOutcome, EndGameKeepsTheMaskedTextAndPieces)
     EXPECT_EQ(g.endGame(Board::Simple), game::Step {});  // disabled on the idle keyboard
     EXPECT_FALSE(g.keyboard(Board::Simple).endGameEnabled);
     test::guessAll(g, Board::Extended, U"EXY");
-    EXPECT_EQ(g.endGame(Board::Extended), (game::Step {Effect::Ended, {}, {}, {}}));
+    EXPECT_EQ(g.endGame(Board::Extended), (game::Step {Effect::Ended, {}, {}}));
     const auto& k = g.keyboard(Board::Extended);
     expectIdleButtons(g, Board::Extended);
     EXPECT_TRUE(k.topicPanelVisible);
-    EXPECT_EQ(g.maskedText(), U"E--");
+    EXPECT_EQ(g.shownText(), U"E--");
     EXPECT_EQ(g.missCount(), 2);
     EXPECT_EQ(visiblePieces(g), (std::set<Piece> {Piece::BaseLeft, Piece::BaseTop}));
     EXPECT_TRUE(visibleBars(g).empty());
@@ -233,7 +213,7 @@ TEST(GameOutcome, BothKeyboardsAtOnceLoseInEveryOrderOfTicks)
             const Boxes boxes = g.guess(board, test::key(board, U'N')).boxes;  // the eleventh miss
             ASSERT_EQ(g.missCount(), 11);
             EXPECT_TRUE(has(boxes, Box::Loss));
-            EXPECT_EQ(g.maskedText(), U"Eva 7");
+            EXPECT_EQ(g.shownText(), U"Eva 7");
             EXPECT_TRUE(g.pieceVisible(Piece::LegLeft));
             for (Board b : {Board::Simple, Board::Extended}) {
                 expectIdleButtons(g, b);

@@ -1,11 +1,12 @@
 #include "game/Game.h"
 #include "game/Topics.h"
-#include "game/WordListFile.h"
 
 #include "GameHelpers.h"
-#include "TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 using game::Board;
 using game::Effect;
@@ -18,8 +19,8 @@ TEST(GameStart, LoadedScreenState)
 {
     const Game g(PenaltyStyle::Classic);
     EXPECT_EQ(g.secretText(), U"Chyba!!");
+    EXPECT_EQ(g.shownText(), U"");
     EXPECT_EQ(g.maskedText(), U"");
-    EXPECT_EQ(g.maskedTextCopy(), U"");
     EXPECT_EQ(g.missCount(), 0);
     EXPECT_EQ(g.wordListFile(), U"jmena.tlv");
     EXPECT_TRUE(g.consoleVisible());
@@ -52,7 +53,7 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
 
     const auto simpleBefore = lost.keyboard(Board::Simple);
     EXPECT_EQ(lost.begin(Board::Extended, U"Města ČR, 2000!"),
-              (Step {Effect::Started, {}, game::TextChange::all(), {}}));
+              (Step {Effect::Started, {}, game::TextChange::all()}));
     const auto& k = lost.keyboard(Board::Extended);
     EXPECT_FALSE(k.newGameEnabled);
     EXPECT_TRUE(k.endGameEnabled);
@@ -60,8 +61,8 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
     EXPECT_EQ(k.keyEnabled, std::vector<bool>(42, true));
     EXPECT_EQ(lost.keyboard(Board::Simple), simpleBefore);
     EXPECT_EQ(lost.secretText(), U"Města ČR, 2000!");
-    EXPECT_EQ(lost.maskedText(), U"----- --, 2000!");
-    EXPECT_EQ(lost.maskedTextCopy(), lost.maskedText());
+    EXPECT_EQ(lost.shownText(), U"----- --, 2000!");
+    EXPECT_EQ(lost.maskedText(), lost.shownText());
     EXPECT_EQ(lost.missCount(), 0);
     for (std::size_t row = 0; row < game::kBarCount; ++row) {
         EXPECT_TRUE(lost.barVisible(row));
@@ -71,62 +72,25 @@ TEST(GameStart, BeginRunsTheNewGameStepsOnOneKeyboard)
     }
 }
 
-TEST(GameStart, NewGameDrawsFromTheCurrentFile)
+TEST(GameStart, NewGameTakesALineOnlyWhileItsButtonIsEnabled)
 {
-    test::CurrentTempDir dir;
-    dir.write("Jmena.tlv", "Jan\r\nEva\r\nIvo\r\n");
-    dir.write("Vtipy.tlv", "Vtip\r\n");
     Game g;
-    game::FixedRandom middle(0.5);
-    // "jmena.tlv" finds "Jmena.tlv".
-    EXPECT_EQ(g.newGame(Board::Simple, middle), (Step {Effect::Started, {}, game::TextChange::all(), {}}));
-    EXPECT_EQ(g.secretText(), U"Eva");
-    EXPECT_EQ(g.maskedText(), U"---");
-    EXPECT_EQ(g.newGame(Board::Simple, middle), Step {});
-
-    // A topic chosen on the other panel decides the next game's file.
-    EXPECT_EQ(g.selectTopic(Board::Extended, 2), (Step {Effect::Done, {}, {}, {}}));
-    EXPECT_EQ(g.wordListFile(), U"Vtipy.tlv");
-    EXPECT_EQ(g.secretText(), U"Eva");
-    g.endGame(Board::Simple);
-    EXPECT_EQ(g.newGame(Board::Simple, middle).effect, Effect::Started);
-    EXPECT_EQ(g.secretText(), U"Vtip");
-}
-
-TEST(GameStart, FileWithoutAPuzzleStartsNothing)
-{
-    test::CurrentTempDir dir;
-    dir.write("prazdny.tlv", "");
-    std::filesystem::create_directory(dir.path() / "slozka.tlv");
-    // One line of zero bytes that takes no room on the disk.
-    std::filesystem::resize_file(dir.write("dlouhy.tlv", ""), game::WordListFile::kMaxLineBytes + 1);
-    const auto directory = std::make_error_code(std::errc::is_a_directory);
-    const std::tuple<std::u32string, Effect, std::error_code> cases[] = {
-        {U"chybi.tlv", Effect::FileMissing, {}},
-        {U"prazdny.tlv", Effect::FileEmpty, {}},
-        {U"slozka.tlv", Effect::FileUnreadable, directory},
-        {U"dlouhy.tlv", Effect::FileLineTooLong, {}},
+    int asked = 0;
+    const auto eva = [&asked]() -> std::optional<std::u32string> {
+        ++asked;
+        return U"Eva";
     };
-    for (const auto& [file, effect, cause] : cases) {
-        Game g(PenaltyStyle::Classic);
-        g.setWordListFile(file);
-        const Game before = g;
-        game::FixedRandom random(0.0);
-        EXPECT_EQ(g.newGame(Board::Extended, random), (Step {effect, {}, {}, cause}));
-        EXPECT_TRUE(g == before) << std::string(file.begin(), file.end());
-    }
-}
+    EXPECT_EQ(g.newGame(Board::Simple, eva), (Step {Effect::Started, {}, game::TextChange::all()}));
+    EXPECT_EQ(g.secretText(), U"Eva");
+    EXPECT_EQ(g.shownText(), U"---");
+    EXPECT_EQ(g.newGame(Board::Simple, eva), Step {});
+    EXPECT_EQ(asked, 1);  // a disabled button draws no line
 
-TEST(GameStart, EmptyLineIsAPuzzleWonAtOnce)
-{
-    test::CurrentTempDir dir;
-    dir.write("jmena.tlv", "Jan\r\n\r\n");
-    Game g;
-    game::FixedRandom last(0.99);
-    EXPECT_EQ(g.newGame(Board::Simple, last),
-              (Step {Effect::Started, {game::Box::Win}, game::TextChange::all(), {}}));
-    EXPECT_EQ(g.secretText(), U"");
-    EXPECT_TRUE(g.keyboard(Board::Simple).newGameEnabled);  // the won game is over at once
+    // Without a line to play nothing changes.
+    g.endGame(Board::Simple);
+    const Game before = g;
+    EXPECT_EQ(g.newGame(Board::Simple, [] { return std::optional<std::u32string>(); }), Step {});
+    EXPECT_TRUE(g == before);
 }
 
 TEST(GameStart, TopicOptions)

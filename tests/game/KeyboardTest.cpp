@@ -1,11 +1,11 @@
 #include "game/Keyboard.h"
 #include "game/Masking.h"
-#include "game/Topics.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,47 +25,60 @@ std::set<char32_t> covered(Board board)
     return all;
 }
 
-std::u32string captions(Board board)
-{
-    std::u32string out;
-    for (const auto& key : Keyboard::keys(board)) {
-        out.push_back(key.caption);
-    }
-    return out;
-}
-
 }  // namespace
 
-TEST(Keyboard, KeysComeInScreenOrder)
+// Every key in screen order with its control's name and all it uncovers, in order: a letter moved
+// to another key, lost or added shows here even where the two keyboards still cover the same
+// letters together.
+TEST(Keyboard, EachKeyInScreenOrderWithItsNameAndLetters)
 {
-    EXPECT_EQ(captions(Board::Simple), U"ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    EXPECT_EQ(captions(Board::Extended), U"AÁBCČDĎEĚÉFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮÜVWXYÝZŽ");
+    struct Expected {
+        std::string_view name;
+        char32_t caption;
+        std::u32string_view matches;
+        bool lighterFace = false;
+    };
+    const std::vector<Expected> simple {
+        {"ca", U'A', U"aAáÁ"},     {"cb", U'B', U"bB"},   {"CC", U'C', U"cCčČ"}, {"cd", U'D', U"dDďĎ"},
+        {"ce", U'E', U"eEěĚéÉ"},   {"cf", U'F', U"fF"},   {"cg", U'G', U"gG"},   {"ch", U'H', U"hH"},
+        {"CI", U'I', U"iIíÍ"},     {"CJ", U'J', U"jJ"},   {"CK", U'K', U"kK"},   {"CL", U'L', U"lL"},
+        {"CM", U'M', U"mM"},       {"CN", U'N', U"nNňŇ"}, {"CO", U'O', U"oOóÓ"}, {"CP", U'P', U"pP"},
+        {"cq", U'Q', U"qQ"},       {"cr", U'R', U"rRřŘ"}, {"cs", U'S', U"sSšŠ"}, {"ct", U'T', U"tTťŤ"},
+        {"CU", U'U', U"uUůŮúÚüÜ"}, {"cv", U'V', U"vV"},   {"cw", U'W', U"wW"},   {"cx", U'X', U"xX"},
+        {"cy", U'Y', U"yYýÝ"},     {"cz", U'Z', U"zZžŽ"},
+    };
+    const std::vector<Expected> extended {
+        {"Command41", U'A', U"aA"}, {"Command42", U'Á', U"áÁ"}, {"Command40", U'B', U"bB", true},
+        {"Command39", U'C', U"cC"}, {"Command43", U'Č', U"čČ"}, {"Command38", U'D', U"dD"},
+        {"Command44", U'Ď', U"ďĎ"}, {"Command37", U'E', U"eE"}, {"Command45", U'Ě', U"ěĚ"},
+        {"Command46", U'É', U"éÉ"}, {"Command36", U'F', U"fF"}, {"Command35", U'G', U"gG"},
+        {"Command34", U'H', U"hH"}, {"Command33", U'I', U"iI"}, {"Command47", U'Í', U"íÍ"},
+        {"Command32", U'J', U"jJ"}, {"Command31", U'K', U"kK"}, {"Command30", U'L', U"lL"},
+        {"Command29", U'M', U"mM"}, {"Command48", U'N', U"nN"}, {"Command28", U'Ň', U"ňŇ"},
+        {"Command27", U'O', U"oO"}, {"Command49", U'Ó', U"óÓ"}, {"Command26", U'P', U"pP"},
+        {"Command25", U'Q', U"qQ"}, {"Command24", U'R', U"rR"}, {"Command50", U'Ř', U"řŘ"},
+        {"Command23", U'S', U"sS"}, {"Command51", U'Š', U"šŠ"}, {"Command22", U'T', U"tT"},
+        {"Command52", U'Ť', U"ťŤ"}, {"Command21", U'U', U"uU"}, {"Command53", U'Ú', U"úÚ"},
+        {"Command54", U'Ů', U"ůŮ"}, {"Command55", U'Ü', U"üÜ"}, {"Command20", U'V', U"vV"},
+        {"Command19", U'W', U"wW"}, {"Command18", U'X', U"xX"}, {"Command17", U'Y', U"yY"},
+        {"Command56", U'Ý', U"ýÝ"}, {"Command16", U'Z', U"zZ"}, {"Command57", U'Ž', U"žŽ"},
+    };
+    for (const auto& [board, expected] :
+         {std::pair {Board::Simple, simple}, std::pair {Board::Extended, extended}}) {
+        const auto keys = Keyboard::keys(board);
+        ASSERT_EQ(keys.size(), expected.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_EQ(keys[i].name, expected[i].name) << "key " << i;
+            EXPECT_EQ(keys[i].caption, expected[i].caption) << "key " << i;
+            EXPECT_TRUE(keys[i].matches == expected[i].matches) << "key " << i << " (" << keys[i].name << ")";
+            EXPECT_EQ(keys[i].lighterFace, expected[i].lighterFace) << "key " << i;
+        }
+    }
     EXPECT_EQ(Keyboard::firstRowLength(Board::Simple), 15u);
     EXPECT_EQ(Keyboard::firstRowLength(Board::Extended), 21u);
-    EXPECT_EQ(Keyboard::keys(Board::Simple)[14].caption, U'O');
-    EXPECT_EQ(Keyboard::keys(Board::Extended)[20].caption, U'Ň');
 }
 
-TEST(Keyboard, ControlNamesFollowTheScreen)
-{
-    std::string simple;
-    for (const auto& key : Keyboard::keys(Board::Simple)) {
-        simple += std::string(key.name) + " ";
-    }
-    EXPECT_EQ(simple, "ca cb CC cd ce cf cg ch CI CJ CK CL CM CN CO CP cq cr cs ct CU cv cw cx cy cz ");
-    std::set<int> numbers;
-    for (const auto& key : Keyboard::keys(Board::Extended)) {
-        ASSERT_EQ(key.name.substr(0, 7), "Command");
-        numbers.insert(std::stoi(std::string(key.name.substr(7))));
-    }
-    EXPECT_EQ(numbers.size(), 42u);
-    EXPECT_EQ(*numbers.begin(), 16);
-    EXPECT_EQ(*numbers.rbegin(), 57);
-    EXPECT_EQ(Keyboard::keys(Board::Extended)[0].name, "Command41");
-    EXPECT_EQ(Keyboard::keys(Board::Extended)[41].name, "Command57");
-    EXPECT_EQ(Keyboard::keys(Board::Extended)[40].name, "Command16");
-}
-
+// The shape every match list has, whatever letters it names.
 TEST(Keyboard, MatchListsStartSmallThenCapital)
 {
     for (Board board : {Board::Simple, Board::Extended}) {
@@ -74,44 +87,6 @@ TEST(Keyboard, MatchListsStartSmallThenCapital)
             EXPECT_EQ(key.matches[1], key.caption) << key.name;
             EXPECT_NE(key.matches[0], key.matches[1]) << key.name;
             EXPECT_EQ(key.matches.size() % 2, 0u) << key.name;
-        }
-    }
-    EXPECT_EQ(Keyboard::keys(Board::Simple)[20].matches, U"uUůŮúÚüÜ");
-    EXPECT_EQ(Keyboard::keys(Board::Simple)[4].matches, U"eEěĚéÉ");
-}
-
-// Every key with all it uncovers, in order: a letter moved to another key, lost or added shows
-// here even where the two keyboards still cover the same letters together.
-TEST(Keyboard, EachKeyUncoversExactlyItsLetters)
-{
-    struct Expected {
-        char32_t caption;
-        std::u32string_view matches;
-    };
-    const std::vector<Expected> simple {
-        {U'A', U"aAáÁ"},     {U'B', U"bB"}, {U'C', U"cCčČ"}, {U'D', U"dDďĎ"}, {U'E', U"eEěĚéÉ"},
-        {U'F', U"fF"},       {U'G', U"gG"}, {U'H', U"hH"},   {U'I', U"iIíÍ"}, {U'J', U"jJ"},
-        {U'K', U"kK"},       {U'L', U"lL"}, {U'M', U"mM"},   {U'N', U"nNňŇ"}, {U'O', U"oOóÓ"},
-        {U'P', U"pP"},       {U'Q', U"qQ"}, {U'R', U"rRřŘ"}, {U'S', U"sSšŠ"}, {U'T', U"tTťŤ"},
-        {U'U', U"uUůŮúÚüÜ"}, {U'V', U"vV"}, {U'W', U"wW"},   {U'X', U"xX"},   {U'Y', U"yYýÝ"},
-        {U'Z', U"zZžŽ"},
-    };
-    const std::vector<Expected> extended {
-        {U'A', U"aA"}, {U'Á', U"áÁ"}, {U'B', U"bB"}, {U'C', U"cC"}, {U'Č', U"čČ"}, {U'D', U"dD"},
-        {U'Ď', U"ďĎ"}, {U'E', U"eE"}, {U'Ě', U"ěĚ"}, {U'É', U"éÉ"}, {U'F', U"fF"}, {U'G', U"gG"},
-        {U'H', U"hH"}, {U'I', U"iI"}, {U'Í', U"íÍ"}, {U'J', U"jJ"}, {U'K', U"kK"}, {U'L', U"lL"},
-        {U'M', U"mM"}, {U'N', U"nN"}, {U'Ň', U"ňŇ"}, {U'O', U"oO"}, {U'Ó', U"óÓ"}, {U'P', U"pP"},
-        {U'Q', U"qQ"}, {U'R', U"rR"}, {U'Ř', U"řŘ"}, {U'S', U"sS"}, {U'Š', U"šŠ"}, {U'T', U"tT"},
-        {U'Ť', U"ťŤ"}, {U'U', U"uU"}, {U'Ú', U"úÚ"}, {U'Ů', U"ůŮ"}, {U'Ü', U"üÜ"}, {U'V', U"vV"},
-        {U'W', U"wW"}, {U'X', U"xX"}, {U'Y', U"yY"}, {U'Ý', U"ýÝ"}, {U'Z', U"zZ"}, {U'Ž', U"žŽ"},
-    };
-    for (const auto& [board, expected] :
-         {std::pair {Board::Simple, simple}, std::pair {Board::Extended, extended}}) {
-        const auto keys = Keyboard::keys(board);
-        ASSERT_EQ(keys.size(), expected.size());
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            EXPECT_EQ(keys[i].caption, expected[i].caption) << "key " << i;
-            EXPECT_TRUE(keys[i].matches == expected[i].matches) << "key " << i << " (" << keys[i].name << ")";
         }
     }
 }
@@ -125,22 +100,4 @@ TEST(Keyboard, BothKeyboardsUncoverTheSame84LettersAndNoShownCharacter)
     for (char32_t c : simple) {
         EXPECT_FALSE(game::Masking::isShown(c));
     }
-}
-
-TEST(Topics, CaptionsAndFilesInOptionOrder)
-{
-    const std::pair<std::u32string_view, std::u32string_view> expected[] = {
-        {U"Jména", U"Jmena.tlv"},        {U"Města ČR", U"Mesta.tlv"},
-        {U"Vtipy", U"Vtipy.tlv"},        {U"Řeky ČR", U"Reky.tlv"},
-        {U"Počítačové hry", U"Hry.tlv"}, {U"Hudební interpreti", U"Interpreti.tlv"},
-        {U"Úryvky", U"Uryvky.tlv"},      {U"Citáty a výroky", U"Citaty.tlv"},
-        {U"Fauna", U"Fauna.tlv"},        {U"Vlastní", U""},
-    };
-    const auto topics = game::Topics::all();
-    ASSERT_EQ(topics.size(), std::size(expected));
-    for (std::size_t i = 0; i < topics.size(); ++i) {
-        EXPECT_EQ(topics[i].caption, expected[i].first) << i;
-        EXPECT_EQ(topics[i].file, expected[i].second) << i;
-    }
-    EXPECT_EQ(topics[game::Topics::kOwnFile].caption, U"Vlastní");
 }

@@ -20,7 +20,11 @@ TEST(ClockRandom, SeedsDifferWithinOneClockReading)
 
 TEST(ClockRandom, NumbersAreUniformInTheUnitInterval)
 {
-    ClockRandom random;
+    // A clock that moves on a microsecond between draws, as fast calls see it.
+    ClockRandom random([] {
+        static std::uint64_t now = 0;
+        return now += 1'000;
+    });
     int buckets[10] = {};
     constexpr int kDraws = 20000;
     for (int i = 0; i < kDraws; ++i) {

@@ -23,7 +23,7 @@ protected:
 
     static QByteArray expected()
     {
-        QFile file(QStringLiteral(TALVENKA_TEST_DIR "/game/Dotaznik.expected.txt"));
+        QFile file(QStringLiteral(TALVENKA_TEST_DIR "/files/Dotaznik.expected.txt"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 

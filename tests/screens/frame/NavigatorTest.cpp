@@ -124,14 +124,14 @@ TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
 
     QTest::mouseClick(child<QPushButton>(Screen::Game, "Command15"), Qt::LeftButton);  // "Nová hra"
     flush();
-    EXPECT_EQ(game()->game().maskedText(), U"----");
+    EXPECT_EQ(game()->game().shownText(), U"----");
     // "A", "H", "O", "J" of the extended keyboard.
     for (const char* key : {"Command41", "Command34", "Command27", "Command32"}) {
         EXPECT_EQ(navigator_->window(Screen::Win), nullptr);
         QTest::mouseClick(child<QPushButton>(Screen::Game, key), Qt::LeftButton);
         flush();
     }
-    EXPECT_EQ(game()->game().maskedText(), U"Ahoj");
+    EXPECT_EQ(game()->game().shownText(), U"Ahoj");
     ASSERT_NE(navigator_->window(Screen::Win), nullptr);
     EXPECT_TRUE(navigator_->window(Screen::Win)->isVisible());
     EXPECT_TRUE(notices().isEmpty());

@@ -181,7 +181,7 @@ TEST_F(SettingsScreenTest, UnwritableFileIsReportedAndTheValuesStay)
 
 TEST_F(SettingsScreenTest, AHugeValueIsShownInPartAndNeverSavedInPart)
 {
-    QByteArray bytes(static_cast<qsizetype>(game::SettingsFile::kLongestValue) + 1, 'W');
+    QByteArray bytes(static_cast<qsizetype>(files::SettingsFile::kLongestValue) + 1, 'W');
     bytes += "\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
     writeSettings(bytes);
     frame::SettingsScreen* screen = openSettings();

@@ -21,19 +21,14 @@ void PrintTo(const CommandCase& c, std::ostream* os)
 
 class Commands : public GameScreenFixture, public ::testing::WithParamInterface<CommandCase> { };
 
+// Each command once: which forms name a command is the parser's own table, tested beside it.
 INSTANTIATE_TEST_SUITE_P(
     Console, Commands,
-    ::testing::Values(
-        CommandCase {"Keyboard", Expect::KeyboardChoice}, CommandCase {"KEYBOARD", Expect::KeyboardChoice},
-        CommandCase {"keyboard", Expect::KeyboardChoice}, CommandCase {"KeyBoard", Expect::Unknown},
-        CommandCase {" Keyboard", Expect::Unknown}, CommandCase {"Keyboard ", Expect::Unknown},
-        CommandCase {"Datedit", Expect::Edit}, CommandCase {"DATEDIT", Expect::Edit},
-        CommandCase {"datedit", Expect::Edit}, CommandCase {"Message", Expect::SecretText},
-        CommandCase {"MESSAGE", Expect::SecretText}, CommandCase {"message", Expect::SecretText},
-        CommandCase {"Time", Expect::DateTime}, CommandCase {"time", Expect::DateTime},
-        CommandCase {"DATE", Expect::DateTime}, CommandCase {"Date", Expect::DateTime},
-        CommandCase {"Date/Time", Expect::Unknown}, CommandCase {"", Expect::Unknown},
-        CommandCase {"Klávesnice", Expect::Unknown}, CommandCase {"Mesage", Expect::Unknown}));
+    ::testing::Values(CommandCase {"Keyboard", Expect::KeyboardChoice}, CommandCase {"DATEDIT", Expect::Edit},
+                      CommandCase {"message", Expect::SecretText}, CommandCase {"Time", Expect::DateTime},
+                      CommandCase {"Date", Expect::DateTime}, CommandCase {"", Expect::Unknown},
+                      CommandCase {"Klávesnice", Expect::Unknown},
+                      CommandCase {" Keyboard", Expect::Unknown}));
 
 TEST_P(Commands, PotvrdRunsWhatTheTypedTextNamesAndKeepsTheText)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Cp1250.h"
+#include "files/Cp1250.h"
 #include "game/Keyboard.h"
 #include "game/RandomSource.h"
 #include "screens/game/GameScreen.h"
@@ -37,7 +37,7 @@ protected:
     {
         std::string bytes;
         for (const QString& line : lines) {
-            const auto encoded = game::Cp1250::encode(line.toStdU32String());
+            const auto encoded = files::Cp1250::encode(line.toStdU32String());
             ASSERT_TRUE(encoded.has_value()) << line.toStdString();
             bytes += *encoded + "\r\n";
         }

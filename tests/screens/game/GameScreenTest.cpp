@@ -1,5 +1,5 @@
 #include "GameScreenFixture.h"
-#include "game/WordListFile.h"
+#include "files/WordListFile.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -441,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(WordLists, Failures,
                                                     [](const test::TempDir& dir) {
                                                         std::filesystem::resize_file(
                                                             dir.write("jmena.tlv", ""),
-                                                            game::WordListFile::kMaxLineBytes + 1);
+                                                            files::WordListFile::kMaxLineBytes + 1);
                                                     },
                                                     "Soubor „jmena.tlv“ obsahuje příliš dlouhý řádek."}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -69,8 +69,8 @@ TEST_F(MaskedTextTest, BothLabelsFollowEveryChangeOfALongSecret)
     ASSERT_NE(talv, nullptr);
     const auto expectCoreTexts = [&](const char* when) {
         const game::Game& core = screen.game();
-        EXPECT_EQ(talv->text(), QString::fromStdU32String(core.maskedText())) << when;
-        EXPECT_EQ(textOf("talv2"), QString::fromStdU32String(core.maskedTextCopy())) << when;
+        EXPECT_EQ(talv->text(), QString::fromStdU32String(core.shownText())) << when;
+        EXPECT_EQ(textOf("talv2"), QString::fromStdU32String(core.maskedText())) << when;
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(talv);
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->text(QAccessible::Name), talv->text()) << when;

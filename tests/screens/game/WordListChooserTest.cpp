@@ -1,6 +1,6 @@
 #include "screens/game/WordListChooser.h"
 
-#include "game/FileLookup.h"
+#include "files/FileLookup.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Picture.h"
 
@@ -151,7 +151,7 @@ TEST_F(WordListChooserTest, ANameThatIsNoTextIsListedAndChosenByItsBytes)
     click("Command1");
     const QStringList said = closedSaying();
     ASSERT_EQ(said.size(), 1);
-    EXPECT_EQ(game::FileLookup::resolve(real.parent_path(), common::CoreText::toCore(said[0])), real);
+    EXPECT_EQ(files::FileLookup::resolve(real.parent_path(), common::CoreText::toCore(said[0])), real);
 }
 #endif
 

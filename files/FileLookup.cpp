@@ -1,0 +1,168 @@
+#include "files/FileLookup.h"
+
+#include "files/Utf8.h"
+#include "platform/FileAttributes.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path fromUtf32(std::u32string_view name)
+{
+    const std::string bytes = Utf8::encodeName(name);
+    return fs::path(std::u8string(bytes.begin(), bytes.end()));
+}
+
+// The entry's name as text, its bytes that are not UTF-8 kept as Utf8::decodeName keeps them;
+// nothing where the system cannot give the name as bytes at all.
+std::optional<std::u32string> nameOf(const fs::path& path)
+{
+    std::u8string bytes;
+    try {
+        bytes = path.filename().u8string();  // a name the platform cannot convert throws on some systems
+    } catch (...) {
+        return std::nullopt;
+    }
+    return Utf8::decodeName(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+fs::path iterable(const fs::path& directory)
+{
+    return directory.empty() ? fs::path(".") : directory;
+}
+
+// Walks the directory without letting an error escape: an unreadable directory, or one that
+// fails half-way, gives what was read up to then.
+template <typename Visit> void forEachEntry(const fs::path& directory, Visit visit)
+{
+    std::error_code ec;
+    fs::directory_iterator it(iterable(directory), fs::directory_options::skip_permission_denied, ec);
+    const fs::directory_iterator end;
+    while (!ec && it != end) {
+        visit(*it);
+        it.increment(ec);
+    }
+}
+
+bool lessIgnoringCase(std::u32string_view a, std::u32string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t x = FileLookup::fold(a[i]);
+        const char32_t y = FileLookup::fold(b[i]);
+        if (x != y) {
+            return x < y;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;  // names that differ only in case still come in a fixed order
+}
+
+}  // namespace
+
+char32_t FileLookup::fold(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z') {
+        return c + 0x20;
+    }
+    if (c < 0xB5) {
+        return c;
+    }
+    if (c == 0xB5) {
+        return 0x3BC;  // micro sign folds to the Greek small mu
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) {
+        return c + 0x20;
+    }
+    if (c < 0x100 || c > 0x17F) {
+        return c;
+    }
+    // Latin Extended-A: capital and small letters alternate, in three runs of differing parity.
+    if ((c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) {
+        return c | 1;
+    }
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) {
+        return (c & 1) ? c + 1 : c;
+    }
+    if (c == 0x178) {
+        return 0xFF;  // Ÿ
+    }
+    if (c == 0x17F) {
+        return U's';  // long s
+    }
+    return c;
+}
+
+bool FileLookup::equalIgnoringCase(std::u32string_view a, std::u32string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+fs::path FileLookup::currentDirectory()
+{
+    std::error_code error;
+    fs::path directory = fs::current_path(error);
+    return error ? fs::path() : directory;
+}
+
+fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name)
+{
+    const fs::path exact = directory / fromUtf32(name);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec))) {
+        return platform::FileAttributes::storedName(exact);
+    }
+    std::optional<fs::path> best;
+    forEachEntry(directory, [&](const fs::directory_entry& entry) {
+        const fs::path candidate = entry.path().filename();
+        auto text = nameOf(candidate);
+        if (!text || !equalIgnoringCase(*text, name)) {
+            return;
+        }
+        if (!best || candidate.native() < best->native()) {
+            best = candidate;
+        }
+    });
+    return best ? directory / *best : exact;
+}
+
+std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
+{
+    static constexpr std::u32string_view kExtension = U".tlv";
+    std::vector<std::u32string> names;
+    forEachEntry(directory, [&](const fs::directory_entry& entry) {
+        auto name = nameOf(entry.path());
+        if (!name || name->size() < kExtension.size() || platform::FileAttributes::hidden(entry.path())) {
+            return;
+        }
+        if (!equalIgnoringCase(std::u32string_view(*name).substr(name->size() - kExtension.size()),
+                               kExtension)) {
+            return;
+        }
+        std::error_code ec;
+        if (!entry.is_regular_file(ec) || ec) {
+            return;
+        }
+        names.push_back(std::move(*name));
+    });
+    std::sort(names.begin(), names.end(), lessIgnoringCase);
+    return names;
+}
+
+}  // namespace files

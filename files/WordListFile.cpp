@@ -1,0 +1,229 @@
+#include "files/WordListFile.h"
+
+#include "files/ByteBlocks.h"
+#include "files/Cp1250.h"
+#include "files/FileLookup.h"
+#include "files/LineScanner.h"
+#include "files/Utf8.h"
+#include "game/RandomSource.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <memory>
+#include <system_error>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file read a large block at a time, straight into our own buffer.
+class FileBlocks final : public ByteBlocks {
+public:
+    FileBlocks(const fs::path& path, std::size_t blockSize)
+        : buffer_(std::make_unique_for_overwrite<char[]>(blockSize))
+        , blockSize_(blockSize)
+    {
+        // Unbuffered: each block is one read from the system, with no copy through the stream's buffer.
+        in_.rdbuf()->pubsetbuf(nullptr, 0);
+        errno = 0;
+        in_.open(path, std::ios::binary);
+        if (!in_.is_open())
+            noteFailure();
+    }
+    bool seek(std::uint64_t offset) override
+    {
+        in_.clear();  // the counting pass may have left the end-of-file flag
+        return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(offset)));
+    }
+    bool isOpen() const { return in_.is_open(); }
+    std::optional<std::string_view> next() override
+    {
+        errno = 0;
+        in_.read(buffer_.get(), static_cast<std::streamsize>(blockSize_));
+        if (in_.bad()) {
+            noteFailure();
+            return std::nullopt;
+        }
+        return std::string_view(buffer_.get(), static_cast<std::size_t>(in_.gcount()));
+    }
+
+    std::error_code failure() const override { return failure_; }
+
+private:
+    // The stream keeps no reason of its own; the system's, if it gave one, is still in errno.
+    void noteFailure()
+    {
+        if (errno != 0)
+            failure_ = std::error_code(errno, std::generic_category());
+    }
+
+    std::ifstream in_;
+    std::error_code failure_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t blockSize_;
+};
+
+}  // namespace
+
+WordListFile::WordListFile(fs::path path)
+    : path_(std::move(path))
+{ }
+
+WordListFile::WordListFile(std::string_view bytes, std::size_t blockSize)
+    : memory_(bytes)
+    , blockSize_(blockSize)
+{ }
+
+WordListFile WordListFile::inMemory(std::string_view bytes, std::size_t blockSize)
+{
+    return WordListFile(bytes, blockSize);
+}
+
+// Opens only regular files: a directory, a pipe or a device named like a word list is not one.
+std::unique_ptr<ByteBlocks> WordListFile::open(std::error_code& cause) const
+{
+    if (memory_) {
+        return std::make_unique<MemoryBlocks>(*memory_, blockSize_);
+    }
+    const fs::file_status status = fs::status(path_, cause);
+    if (cause) {
+        return nullptr;
+    }
+    if (fs::is_directory(status)) {
+        cause = std::make_error_code(std::errc::is_a_directory);
+        return nullptr;
+    }
+    if (!fs::is_regular_file(status)) {
+        return nullptr;
+    }
+    auto file = std::make_unique<FileBlocks>(path_, blockSize_);
+    if (!file->isOpen()) {
+        cause = file->failure();
+        return nullptr;
+    }
+    return file;
+}
+
+// A file that cannot be counted or read is unreadable where it is there, and missing where not.
+Draw WordListFile::failure(std::error_code cause) const
+{
+    if (!present()) {
+        return {DrawError::Missing, {}, {}};
+    }
+    return {DrawError::Unreadable, {}, cause};
+}
+
+struct WordListFile::Stamp {
+    std::uintmax_t size = 0;
+    fs::file_time_type written;
+    bool operator==(const Stamp&) const = default;
+};
+
+// Size and time of the last write: what changes when the file is changed between the passes.
+std::optional<WordListFile::Stamp> WordListFile::stamp() const
+{
+    if (memory_) {
+        return Stamp {};
+    }
+    std::error_code sizeError;
+    std::error_code timeError;
+    Stamp stamp {fs::file_size(path_, sizeError), fs::last_write_time(path_, timeError)};
+    if (sizeError || timeError) {
+        return std::nullopt;
+    }
+    return stamp;
+}
+
+bool WordListFile::present() const
+{
+    std::error_code ec;
+    return memory_ || fs::exists(fs::symlink_status(path_, ec));
+}
+
+Draw WordListFile::read(std::uint64_t k, const LineScanner::Index* index) const
+{
+    std::error_code cause;
+    auto blocks = open(cause);
+    auto found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes, index) : std::nullopt;
+    if (found && !found->found && found->lines > 0) {
+        // The file has become shorter since it was counted: its last line stands in for line k.
+        k = found->lines;
+        blocks = open(cause);
+        found = blocks ? LineScanner::findLine(*blocks, k, kMaxLineBytes) : std::nullopt;
+    }
+    Draw result;
+    if (!found) {
+        result = failure(blocks ? blocks->failure() : cause);
+    } else if (found->tooLong) {
+        result.error = DrawError::LineTooLong;
+    } else {
+        result.line = decodeLine(found->bytes, k == 1);
+    }
+    return result;
+}
+
+// Decided line by line, so only the drawn line is ever looked at: a list wholly in one encoding
+// reads the same as if the whole file had been judged, and Windows-1250 Czech text is practically
+// never well-formed UTF-8 with a multi-byte character in it.
+std::u32string WordListFile::decodeLine(std::string_view bytes, bool first)
+{
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (first && bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    const bool plain = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!plain) {
+        if (auto text = Utf8::decode(bytes))
+            return std::move(*text);
+    }
+    return Cp1250::decode(bytes);
+}
+
+std::uint64_t WordListFile::lineForFraction(std::uint64_t lines, double r)
+{
+    if (lines == 0) {
+        return 0;
+    }
+    if (r < 0.0) {
+        return 1;
+    }
+    if (!(r < 1.0)) {
+        return lines;
+    }
+    const auto k = static_cast<std::uint64_t>(std::floor(static_cast<double>(lines) * r)) + 1;
+    return k < lines ? k : lines;  // r just below 1 can round N * r up to N
+}
+
+Draw WordListFile::draw(game::RandomSource& random) const
+{
+    LineScanner::Index index;
+    const auto counted = stamp();
+    std::error_code cause;
+    const auto blocks = open(cause);
+    const auto count = blocks ? LineScanner::countLines(*blocks, kMaxLines, &index) : std::nullopt;
+    if (!count) {
+        return failure(blocks ? blocks->failure() : cause);
+    }
+    if (*count == 0) {
+        return {DrawError::NoLines, {}, {}};
+    }
+    // The index tells where lines start only in the file as it was counted.
+    const bool unchanged = counted && counted == stamp();
+    return read(lineForFraction(*count, random.next()), unchanged ? &index : nullptr);
+}
+
+Draw WordListFile::drawNamed(std::u32string_view name, game::RandomSource& random)
+{
+    return WordListFile(pathFor(name)).draw(random);
+}
+
+fs::path WordListFile::pathFor(std::u32string_view name)
+{
+    return FileLookup::resolve(FileLookup::currentDirectory(), name);
+}
+
+}  // namespace files

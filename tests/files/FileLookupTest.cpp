@@ -1,0 +1,116 @@
+#include "files/FileLookup.h"
+#include "files/Utf8.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <string>
+#include <vector>
+
+using files::FileLookup;
+
+TEST(FileLookup, FoldsLatinLetters)
+{
+    const std::pair<char32_t, char32_t> cases[] = {
+        {U'A', U'a'}, {U'Z', U'z'}, {U'a', U'a'}, {U'@', U'@'}, {U'[', U'['}, {U'Á', U'á'},
+        {U'Í', U'í'}, {U'Ý', U'ý'}, {U'Ö', U'ö'}, {U'×', U'×'}, {U'ß', U'ß'}, {U'Č', U'č'},
+        {U'Ď', U'ď'}, {U'Ě', U'ě'}, {U'Ň', U'ň'}, {U'Ř', U'ř'}, {U'Š', U'š'}, {U'Ť', U'ť'},
+        {U'Ů', U'ů'}, {U'Ž', U'ž'}, {U'Ĺ', U'ĺ'}, {U'Ľ', U'ľ'}, {U'Ł', U'ł'}, {U'Ő', U'ő'},
+        {U'Ÿ', U'ÿ'}, {U'ſ', U's'}, {U'č', U'č'}, {U'ĸ', U'ĸ'}, {U'ŉ', U'ŉ'}, {U'Ж', U'Ж'},
+    };
+    for (const auto& [c, folded] : cases) {
+        EXPECT_EQ(FileLookup::fold(c), folded) << std::hex << unsigned(c);
+    }
+    EXPECT_TRUE(FileLookup::equalIgnoringCase(U"ZVÍŘATA.TLV", U"Zvířata.tlv"));
+    EXPECT_FALSE(FileLookup::equalIgnoringCase(U"Zvirata.tlv", U"Zvířata.tlv"));
+    EXPECT_FALSE(FileLookup::equalIgnoringCase(U"jmena.tlv", U"jmena.tlv "));
+}
+
+TEST(FileLookup, ResolvesNamesWithoutRegardToCase)
+{
+    test::TempDir dir;
+    dir.write("Zvířata.tlv", "");
+    dir.write("JMENA.tlv", "");
+    dir.write("jmena.TLV", "");
+    const auto& d = dir.path();
+    // Where the file system itself ignores case, the second file is the first one again.
+    const bool caseSensitive = std::distance(std::filesystem::directory_iterator(d), {}) == 3;
+    EXPECT_EQ(FileLookup::resolve(d, U"ZVÍŘATA.TLV"), d / u8"Zvířata.tlv");
+    // An exact match wins, else the first in name order; always under the name the file has.
+    EXPECT_EQ(FileLookup::resolve(d, U"jmena.TLV"), d / (caseSensitive ? "jmena.TLV" : "JMENA.tlv"));
+    EXPECT_EQ(FileLookup::resolve(d, U"Jmena.tlv"), d / "JMENA.tlv");
+    EXPECT_EQ(FileLookup::resolve(d, U"Nový.tlv"), d / u8"Nový.tlv");
+    EXPECT_EQ(FileLookup::resolve(d / "missing", U"a.tlv"), d / "missing" / "a.tlv");
+}
+
+TEST(FileLookup, ListsWordListsAsTheChooserShowsThem)
+{
+    test::TempDir dir;
+    for (const char* name : {"vlastni.tlv", "VLASTNI2.TLV", "Zvířata.tlv", "Áčko.tlv", "b.Tlv",
+                             "poznamky.txt", "tlv", "x.tlv.bak", ".skryty.tlv"}) {
+        dir.write(name, "");
+    }
+#ifdef _WIN32
+    // Explorer's lists leave out hidden and system files, whatever their names.
+    SetFileAttributesW(dir.write("skryty2.tlv", "").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(dir.write("system.tlv", "").c_str(), FILE_ATTRIBUTE_SYSTEM);
+#else
+    dir.write("\xE1\xE8.tlv", "");  // not UTF-8: no such name can be made where names are UTF-16
+#endif
+    std::filesystem::create_directory(dir.path() / "slozka.tlv");
+    const std::string longName = std::string(251, 'd') + ".tlv";
+    dir.write(longName, "");
+    std::vector<std::u32string> expected = {
+        U"b.Tlv",    std::u32string(251, U'd') + U".tlv", U"vlastni.tlv", U"VLASTNI2.TLV", U"Zvířata.tlv",
+        U"Áčko.tlv",
+    };
+#ifndef _WIN32
+    expected.push_back(U"\xDCE1\xDCE8.tlv");
+#endif
+    EXPECT_EQ(FileLookup::listWordLists(dir.path()), expected);
+}
+
+#ifndef _WIN32
+// A list named in another encoding than the system's is still the player's list: it is listed,
+// shown with the bytes that are no text replaced, and opened by its real name.
+TEST(FileLookup, ANameThatIsNoTextIsListedAndOpensByItsBytes)
+{
+    test::TempDir dir;
+    dir.write("\330eky.tlv", "Vltava");
+    const auto listed = FileLookup::listWordLists(dir.path());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(files::Utf8::shownName(listed[0]), U"\uFFFDeky.tlv");
+    EXPECT_EQ(FileLookup::resolve(dir.path(), listed[0]), dir.path() / "\330eky.tlv");
+    EXPECT_EQ(FileLookup::resolve(dir.path(), std::u32string {0xDCD8} + U"EKY.TLV"),
+              dir.path() / "\330eky.tlv");
+}
+#endif
+
+TEST(FileLookup, DirectoryThatCannotBeReadListsNothing)
+{
+    test::TempDir dir;
+    EXPECT_TRUE(FileLookup::listWordLists(dir.path() / "missing").empty());
+    const auto file = dir.write("a.tlv", "");
+    EXPECT_TRUE(FileLookup::listWordLists(file).empty());
+}
+
+TEST(FileLookup, DirectoryWithoutReadPermissionListsNothing)
+{
+    test::TempDir dir;
+    const auto locked = dir.path() / "locked";
+    std::filesystem::create_directory(locked);
+    dir.write("locked/b.tlv", "");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::error_code readable;
+    std::filesystem::directory_iterator probe(locked, readable);
+    const auto listed = FileLookup::listWordLists(locked);
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    if (!readable)
+        GTEST_SKIP() << "this user reads folders without read permission (root, or no such permission)";
+    EXPECT_TRUE(listed.empty());
+}

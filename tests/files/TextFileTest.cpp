@@ -1,0 +1,302 @@
+#include "files/TextFile.h"
+#include "files/Questionnaire.h"
+#include "files/Utf8.h"
+#include "platform/FileSystem.h"
+#include "platform/ProcessSignals.h"
+
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#ifndef _WIN32
+#include "Environment.h"
+#include "FileSizeLimit.h"
+#include "OtherUser.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+using files::TextFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::u32string> kLines {U"FullScreen", U"Vypnutá", U"Klasická"};
+const std::string kBytes = "FullScreen\r\nVypnut\xE1\r\nKlasick\xE1\r\n";
+
+std::size_t entries(const fs::path& folder)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+}
+
+std::string failure(const fs::path& path, const std::string& why)
+{
+    const std::u8string name = path.u8string();
+    return "Soubor „" + std::string(name.begin(), name.end()) + "“ nelze uložit: " + why + ".";
+}
+
+constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+}  // namespace
+
+TEST(TextFile, ReplacesTheFileWholeAndLeavesNothingBeside)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "old\r\nlines\r\nhere\r\nfourth\r\n");
+    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(test::TempDir::read(file), kBytes);
+    EXPECT_EQ(entries(dir.path()), 1u);
+
+    EXPECT_EQ(TextFile::save(dir.path() / "new.txt", {U"", U" a"}), "");
+    EXPECT_EQ(test::TempDir::read(dir.path() / "new.txt"), "\r\n a\r\n");
+}
+
+TEST(TextFile, AFailedSaveKeepsTheOldFileAndNamesThePlayersFileWithTheCause)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", kBytes);
+    EXPECT_EQ(TextFile::save(file, {U"Hudba ♫"}), failure(file, "text nelze zapsat v kódování Windows-1250"));
+    EXPECT_EQ(test::TempDir::read(file), kBytes);
+
+    // Root-proof: no permission is needed to be refused by a folder that is a file.
+    const fs::path notAFolder = dir.write("soubor", "x");
+    EXPECT_EQ(TextFile::save(notAFolder / "Talvenka.ini", kLines),
+              failure(notAFolder / "Talvenka.ini", "složka neexistuje"));
+    // A file to be saved is made where it is missing: what is missing is its folder.
+    EXPECT_EQ(TextFile::save(dir.path() / "chybi" / "Talvenka.ini", kLines),
+              failure(dir.path() / "chybi" / "Talvenka.ini", "složka neexistuje"));
+
+    fs::create_directory(dir.path() / "Dotaznik.txt");
+    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines),
+              failure(dir.path() / "Dotaznik.txt", "je to složka"));
+    EXPECT_EQ(entries(dir.path()), 3u);
+}
+
+TEST(TextFile, AFileWithoutWritePermissionIsLeftAsItWas)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "mine\r\n");
+    fs::permissions(file, kWriteBits, fs::perm_options::remove);
+    const fs::perms before = fs::status(file).permissions();
+    // Refused by the mark itself, so also when running as an administrator.
+    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "soubor je jen pro čtení"));
+    EXPECT_EQ(test::TempDir::read(file), "mine\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), before);
+    EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+#ifndef _WIN32
+TEST(TextFile, AReplacedFileKeepsItsPermissions)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "x");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(TextFile, ALinkIsWrittenThroughToItsTarget)
+{
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "jinde");
+    const fs::path target = dir.write("jinde/nastaveni.ini", "old\r\n");
+    fs::create_symlink("jinde/nastaveni.ini", dir.path() / "Talvenka.ini");
+    EXPECT_EQ(TextFile::save(dir.path() / "Talvenka.ini", kLines), "");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "Talvenka.ini")));
+    EXPECT_EQ(test::TempDir::read(target), kBytes);
+    EXPECT_EQ(entries(dir.path() / "jinde"), 1u);
+
+    // A link to nothing yet creates the file it names.
+    fs::create_symlink(dir.path() / "jinde" / "novy.txt", dir.path() / "Dotaznik.txt");
+    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines), "");
+    EXPECT_EQ(test::TempDir::read(dir.path() / "jinde" / "novy.txt"), kBytes);
+
+    fs::create_symlink("smycka", dir.path() / "smycka");
+    EXPECT_EQ(TextFile::save(dir.path() / "smycka", kLines),
+              failure(dir.path() / "smycka", "odkazy na soubor tvoří smyčku"));
+}
+
+TEST(TextFile, ANewFileNeverOpensAnExistingNameNorFollowsALink)
+{
+    test::TempDir dir;
+    const fs::path other = dir.write("jiny.txt", "player's own\r\n");
+    fs::create_symlink(other, dir.path() / "odkaz");
+    EXPECT_EQ(platform::FileSystem::writeNewFile(dir.path() / "odkaz", "x", std::nullopt),
+              std::errc::file_exists);
+    EXPECT_EQ(platform::FileSystem::writeNewFile(other, "x", std::nullopt), std::errc::file_exists);
+    EXPECT_EQ(test::TempDir::read(other), "player's own\r\n");
+}
+
+TEST(TextFile, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNothingBeside)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
+    // A size limit makes the write fail after a few bytes, as a full disk does.
+    std::string result;
+    ASSERT_NO_FATAL_FAILURE(test::withFileSizeLimit(8, [&] { result = TextFile::save(file, kLines); }));
+    EXPECT_EQ(result, failure(file, "soubor by byl větší, než systém dovolí"));
+    EXPECT_EQ(test::TempDir::read(file), "old\r\n");
+    EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+TEST(TextFile, AFolderWithoutWriteRightsSaysAccessDeniedAndKeepsNothing)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "an administrator writes into any folder; the folder-file case covers the rest";
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", kBytes);
+    fs::permissions(dir.path(), kWriteBits, fs::perm_options::remove);
+    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "přístup byl odepřen"));
+    fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(entries(dir.path()), 1u);
+}
+
+using test::Environment;
+
+TEST(Platform, HomeFolderFallsBackToTheUserDatabaseNeverToTheRoot)
+{
+    {
+        Environment home("HOME", "/home/hrac");
+        EXPECT_EQ(platform::FileSystem::homeFolder(), fs::path("/home/hrac"));
+        EXPECT_EQ(files::Questionnaire::defaultPath(), fs::path("/home/hrac/Dotaznik.txt"));
+    }
+    std::optional<fs::path> unset;
+    {
+        Environment home("HOME", nullptr);
+        unset = platform::FileSystem::homeFolder();
+    }
+    ASSERT_TRUE(unset.has_value());
+    EXPECT_TRUE(unset->is_absolute());
+    EXPECT_NE(*unset, fs::path("/"));  // what an unset HOME used to mean by default
+    Environment empty("HOME", "");
+    EXPECT_EQ(platform::FileSystem::homeFolder(), unset);
+    EXPECT_EQ(files::Questionnaire::defaultPath(), *unset / "Dotaznik.txt");
+}
+
+TEST(Platform, NamesThatAreNotTextAreKnown)
+{
+    EXPECT_TRUE(files::Utf8::isText(fs::path("/tmp/Příliš/Dotaznik.txt")));
+    EXPECT_FALSE(files::Utf8::isText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")));
+    EXPECT_EQ(TextFile::displayName(fs::path("/a\xFF"
+                                             "b")),
+              U"/a\uFFFDb");
+}
+#endif
+
+// The check the questionnaire's place depends on: it leaves nothing behind.
+TEST(Platform, AFileMayBeCreatedOnlyInAFolderThatTakesOne)
+{
+    test::TempDir dir;
+    EXPECT_TRUE(platform::FileSystem::mayCreateFileIn(dir.path()));
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    EXPECT_FALSE(platform::FileSystem::mayCreateFileIn(dir.path() / "chybi"));
+    const fs::path file = dir.write("soubor.txt", "x");
+    EXPECT_FALSE(platform::FileSystem::mayCreateFileIn(file));
+}
+
+TEST(Questionnaire, WrittenByteForByte)
+{
+    test::TempDir dir;
+    const fs::path file = dir.path() / "Dotaznik.txt";
+    EXPECT_EQ(files::Questionnaire::lines(U"hra@talvenka.cz").size(), 107u);
+    EXPECT_EQ(files::Questionnaire::write(file, U"hra@talvenka.cz"), "");
+    EXPECT_EQ(test::TempDir::read(file), test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt"));
+}
+
+#ifndef _WIN32
+TEST(TextFile, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
+    // In a child: without the fix the limit's signal ends the process.
+    EXPECT_EXIT(
+        {
+            platform::ProcessSignals::failWritesPastFileSizeLimit();
+            rlimit small {};
+            getrlimit(RLIMIT_FSIZE, &small);
+            small.rlim_cur = 8;
+            setrlimit(RLIMIT_FSIZE, &small);
+            const bool reported
+                = TextFile::save(file, kLines) == failure(file, "soubor by byl větší, než systém dovolí");
+            std::exit(reported && test::TempDir::read(file) == "old\r\n" && entries(dir.path()) == 1 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// Not the write bits decide but the system: here the owner's own bits deny him what others may.
+// An administrator may write any file, so he tries it as another user.
+TEST(TextFile, AFileThisUserMayNotWriteIsLeftAlone)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "theirs\r\n");
+    const auto refused = [&] {
+        return TextFile::save(file, kLines) == failure(file, "soubor je jen pro čtení")
+               && test::TempDir::read(file) == "theirs\r\n" && entries(dir.path()) == 1;
+    };
+    if (geteuid() != 0) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write
+                                  | fs::perms::others_read | fs::perms::others_write);
+        EXPECT_TRUE(refused());
+        return;
+    }
+    // The administrator's file, mode 644, in a folder everyone may write.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                              | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::all);
+    const int status = test::asOtherUser(refused);
+    if (status == test::kCannotSwitchUser)
+        GTEST_SKIP() << "no other user to try it as";
+    EXPECT_EQ(status, 0) << "a save as another user replaced the administrator's file";
+}
+
+TEST(TextFile, ASaveRemovesItsOwnOldLeftoversAndNothingElse)
+{
+    test::TempDir dir;
+    const fs::path file = dir.write("Talvenka.ini", "old\r\n");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const auto make = [&](const std::string& name, fs::file_time_type written) {
+        fs::last_write_time(dir.write(name, "cut short"), written);
+        return name;
+    };
+    const std::set<std::string> removed {make(".Talvenka.ini.0123456789ab.tmp", old),
+                                         make(".Talvenka.ini.ffffffffffff.tmp", old)};
+    std::set<std::string> kept {
+        "Talvenka.ini",
+        make(".Talvenka.ini.aaaaaaaaaaaa.tmp", fs::file_time_type::clock::now()),  // a save in progress
+        make(".Talvenka.ini.0123456789AB.tmp", old),
+        make(".Talvenka.ini.0123456789a.tmp", old),
+        make(".Talvenka.ini.0123456789abc.tmp", old),
+        make(".Talvenka.ini.0123456789ab.tmp~", old),
+        make("Talvenka.ini.0123456789ab.tmp", old),
+        make(".Dotaznik.txt.0123456789ab.tmp", old),
+        make(".Talvenka.ini.0123456789ab.txt", old),
+    };
+    fs::create_directory(dir.path() / ".Talvenka.ini.bbbbbbbbbbbb.tmp");
+    fs::last_write_time(dir.path() / ".Talvenka.ini.bbbbbbbbbbbb.tmp", old);
+    kept.insert(".Talvenka.ini.bbbbbbbbbbbb.tmp");
+    fs::create_symlink(make("jiny.txt", old), dir.path() / ".Talvenka.ini.cccccccccccc.tmp");
+    kept.insert({"jiny.txt", ".Talvenka.ini.cccccccccccc.tmp"});
+    if (geteuid() == 0) {
+        const std::string others = make(".Talvenka.ini.dddddddddddd.tmp", old);
+        ASSERT_EQ(chown((dir.path() / others).c_str(), test::kOtherUser, test::kOtherUser), 0);
+        kept.insert(others);
+    }
+
+    EXPECT_EQ(TextFile::save(file, kLines), "");
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(test::TempDir::read(file), kBytes);
+}
+#endif
