@@ -123,12 +123,20 @@ fs::path FileLookup::currentDirectory()
 
 fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name)
 {
+    const auto regular = [](const fs::path& path) {
+        std::error_code ec;
+        return fs::is_regular_file(fs::status(path, ec));
+    };
     const fs::path exact = directory / fromUtf32(name);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(exact, ec))) {
+    const bool exactExists = fs::exists(fs::symlink_status(exact, ec));
+    if (exactExists && regular(exact)) {
         return platform::FileAttributes::storedName(exact);
     }
+    // A folder or the like of the same name must not hide the player's file beside it: among
+    // the names that differ only in case a regular file wins, and the first in name order.
     std::optional<fs::path> best;
+    std::optional<fs::path> bestRegular;
     forEachEntry(directory, [&](const fs::directory_entry& entry) {
         const fs::path candidate = entry.path().filename();
         auto text = nameOf(candidate);
@@ -138,7 +146,16 @@ fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name
         if (!best || candidate.native() < best->native()) {
             best = candidate;
         }
+        if ((!bestRegular || candidate.native() < bestRegular->native()) && regular(directory / candidate)) {
+            bestRegular = candidate;
+        }
     });
+    if (bestRegular) {
+        return directory / *bestRegular;
+    }
+    if (exactExists) {
+        return platform::FileAttributes::storedName(exact);
+    }
     return best ? directory / *best : exact;
 }
 
