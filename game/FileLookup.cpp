@@ -2,6 +2,7 @@
 
 #include "game/Utf8.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <string>
@@ -118,7 +119,10 @@ fs::path FileLookup::currentDirectory()
 {
     std::error_code error;
     fs::path directory = fs::current_path(error);
-    return error ? fs::path() : directory;
+    // A folder too deep to be named whole is still reached by relative names, at any depth.
+    if (error || !platform::FileSystem::takesPathsIn(directory))
+        return fs::path();
+    return directory;
 }
 
 fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name)

@@ -16,7 +16,8 @@ public:
     // creating the file creates it under that name).
     static std::filesystem::path resolve(const std::filesystem::path& directory, std::u32string_view name);
     // Where the game finds its files: the current directory, or the empty path (the current
-    // directory too, by relative names) when the system cannot name it.
+    // directory too, by relative names) when the system cannot name it or its files by paths
+    // from the root.
     static std::filesystem::path currentDirectory();
     // Simple case folding for the Latin letters the game's players use (ASCII, Latin-1,
     // Latin Extended-A); other characters fold to themselves.

@@ -1,3 +1,4 @@
+#include "game/FileLookup.h"
 #include "game/RandomSource.h"
 #include "game/Settings.h"
 #include "game/WordListFile.h"
@@ -14,10 +15,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <climits>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -113,6 +117,42 @@ TEST(HostileFiles, ANameSwappedForAFifoNeverHangsAReader)
         }
         EXPECT_FALSE(hung) << reader.file;
         EXPECT_EQ(unexpected, U"") << reader.file;
+    }
+}
+
+// The play folder is the current folder; nested past the system's limit on the length of a path
+// (made one step at a time, as no path reaches it whole), its lists are still listed, found and
+// read, and its settings saved.
+TEST(HostileFiles, APlayFolderDeeperThanThePathLimitStillPlays)
+{
+    test::TempDir root("deep");
+    test::InDirectory outside(root.path());
+    const std::string step(200, 'd');
+    constexpr int kDepth = PATH_MAX / 200 + 2;
+    for (int i = 0; i < kDepth; ++i) {
+        ASSERT_EQ(::mkdir(step.c_str(), 0700), 0);
+        ASSERT_EQ(::chdir(step.c_str()), 0);
+    }
+    std::ofstream("Jmena.tlv", std::ios::binary) << "Jan\r\n";
+    std::ofstream("Vlastni.tlv", std::ios::binary) << "Eva\r\n";
+
+    EXPECT_EQ(game::FileLookup::listWordLists(game::FileLookup::currentDirectory()),
+              (std::vector<std::u32string> {U"Jmena.tlv", U"Vlastni.tlv"}));
+    game::FixedRandom random(0.0);
+    const game::Draw drawn = game::WordListFile(game::WordListFile::pathFor(U"jmena.tlv")).draw(random);
+    EXPECT_EQ(drawn.error, game::DrawError::None);
+    EXPECT_EQ(drawn.line, U"Jan");
+    game::Settings window;
+    window.screenMode = U"Window";
+    EXPECT_EQ(game::SettingsFile::write(window), "");
+    EXPECT_EQ(game::SettingsFile::read().screenMode, U"Window");
+
+    // Taken apart from the inside.
+    for (int i = 0; i < kDepth; ++i) {
+        for (const auto& entry : fs::directory_iterator("."))
+            fs::remove(entry.path());
+        ASSERT_EQ(::chdir(".."), 0);
+        ASSERT_EQ(::rmdir(step.c_str()), 0);
     }
 }
 
