@@ -8,6 +8,10 @@
 #include <QDir>
 #include <benchmark/benchmark.h>
 
+#if __has_include(<dirent.h>)
+#include <dirent.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -41,10 +45,19 @@ void BM_ListFolderBaseline(benchmark::State& state)
     std::size_t names = 0;
     for (auto _ : state) {
         names = 0;
+#if __has_include(<dirent.h>)
+        DIR* folder = ::opendir(dir.path().c_str());
+        while (const dirent* entry = ::readdir(folder)) {
+            benchmark::DoNotOptimize(entry->d_name);
+            ++names;
+        }
+        ::closedir(folder);
+#else
         for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
             benchmark::DoNotOptimize(entry.path().native().data());
             ++names;
         }
+#endif
     }
     state.counters["names"] = benchmark::Counter(static_cast<double>(names));
 }
