@@ -15,14 +15,20 @@
 
 namespace {
 
-// "Nová hra" on a word list of one line of the given length: a line of letters that plays, or a
-// sparse file of zero bytes (no line end), which takes no room on the disk whatever its size.
-void newGameOnOneLine(benchmark::State& state, bool sparse)
+enum class Shape { Letters, Sparse, Endless };
+
+// "Nová hra" on a word list of one line of the given length: a line of letters that plays, a
+// sparse file of zero bytes (no line end), which takes no room on the disk whatever its size, or
+// a link to a file of the system that never ends and whose size says nothing.
+void newGameOnOneLine(benchmark::State& state, Shape shape)
 {
-    const auto size = static_cast<std::uintmax_t>(state.range(0));
+    const bool sparse = shape != Shape::Letters;
+    const auto size = shape == Shape::Endless ? 0 : static_cast<std::uintmax_t>(state.range(0));
     test::TempDir dir("huge-line");
     const auto list = dir.path() / "jmena.tlv";
-    if (sparse) {
+    if (shape == Shape::Endless) {
+        std::filesystem::create_symlink("/proc/self/pagemap", list);
+    } else if (sparse) {
         std::ofstream(list, std::ios::binary).flush();
         std::filesystem::resize_file(list, size);
     } else {
@@ -59,23 +65,32 @@ void newGameOnOneLine(benchmark::State& state, bool sparse)
 // The longest line that plays.
 void BM_NewGameOfTheLongestLine(benchmark::State& state)
 {
-    newGameOnOneLine(state, false);
+    newGameOnOneLine(state, Shape::Letters);
 }
 BENCHMARK(BM_NewGameOfTheLongestLine)
     ->Arg(static_cast<std::int64_t>(files::WordListFile::kMaxLineBytes))
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// Lines past the limit: 50 MB, 200 MB, 2 GB.
+// Lines past the limit: 50 MB, 200 MB, 2 GB, 20 GB.
 void BM_NewGameOfALineTooLong(benchmark::State& state)
 {
-    newGameOnOneLine(state, true);
+    newGameOnOneLine(state, Shape::Sparse);
 }
 BENCHMARK(BM_NewGameOfALineTooLong)
     ->Arg(50'000'000)
     ->Arg(200'000'000)
     ->Arg(2'000'000'000)
+    ->Arg(20'000'000'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// A word list that is a link to /proc/self/pagemap: a regular file of size 0 that reads on for
+// some hundred gigabytes.
+void BM_NewGameOfAnEndlessFile(benchmark::State& state)
+{
+    newGameOnOneLine(state, Shape::Endless);
+}
+BENCHMARK(BM_NewGameOfAnEndlessFile)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

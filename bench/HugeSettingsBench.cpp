@@ -18,12 +18,24 @@ constexpr std::size_t kFileBytes = 100u << 20;
 
 // A Talvenka.ini of 100 MB in one of three shapes: 0, the first value is the whole file;
 // 1, the three usual lines followed by lines of filler; 2, as 0 but of Czech words and blanks
-// (Windows-1250), whose mix of characters a single repeated letter would hide.
+// (Windows-1250), whose mix of characters a single repeated letter would hide. Beyond them, files
+// that take no room: 3 and 4, sparse files of 2 GB and 8 GB of zero bytes, one endless first
+// value; 5, a link to /proc/self/pagemap, which reads on for some hundred gigabytes.
 class HugeSettingsFile {
 public:
     explicit HugeSettingsFile(int shape)
         : dir_("settings")
     {
+        const auto file = dir_.path() / "Talvenka.ini";
+        if (shape == 3 || shape == 4) {
+            std::ofstream(file, std::ios::binary).flush();
+            std::filesystem::resize_file(file, shape == 3 ? 2'000'000'000ULL : 8'000'000'000ULL);
+            return;
+        }
+        if (shape == 5) {
+            std::filesystem::create_symlink("/proc/self/pagemap", file);
+            return;
+        }
         std::string bytes;
         if (shape == 0) {
             bytes.assign(kFileBytes, 'W');
@@ -43,7 +55,7 @@ public:
             while (bytes.size() < kFileBytes)
                 bytes += "filler line of a hand-made file\r\n";
         }
-        std::ofstream(dir_.path() / "Talvenka.ini", std::ios::binary) << bytes;
+        std::ofstream(file, std::ios::binary) << bytes;
     }
     const std::filesystem::path& dir() const { return dir_.path(); }
 
@@ -91,7 +103,7 @@ void BM_StartUpReaders(benchmark::State& state)
     state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
     bench::reportPeakMemory(state);
 }
-BENCHMARK(BM_StartUpReaders)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpReaders)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // Opening the settings screen: reading the file and laying out and painting the screen.
 void BM_SettingsScreenOpen(benchmark::State& state)
@@ -105,7 +117,7 @@ void BM_SettingsScreenOpen(benchmark::State& state)
     state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
     bench::reportPeakMemory(state);
 }
-BENCHMARK(BM_SettingsScreenOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SettingsScreenOpen)->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // Opening the settings screen once, then keys: each iteration is one arrow key on the first
 // row (Left, which switches no unknown value) and one Down/Up pair, with the screen painted.

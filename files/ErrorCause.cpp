@@ -16,6 +16,7 @@ constexpr std::pair<std::errc, std::string_view> kCauses[] = {
     {std::errc::is_a_directory, "je to složka"},
     {std::errc::no_space_on_device, "disk je plný"},
     {std::errc::file_too_large, "soubor by byl větší, než systém dovolí"},
+    {std::errc::value_too_large, "soubor je příliš velký"},
     {std::errc::read_only_file_system, "disk je jen pro čtení"},
     {std::errc::filename_too_long, "název je příliš dlouhý"},
     {std::errc::too_many_symbolic_link_levels, "odkazy na soubor tvoří smyčku"},

@@ -2,6 +2,7 @@
 
 #include "files/Utf8.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileSystem.h"
 
 #include <algorithm>
 #include <string>
@@ -23,6 +24,17 @@ fs::path fromUtf32(std::u32string_view name)
 // nothing where the system cannot give the name as bytes at all.
 std::optional<std::u32string> nameOf(const fs::path& path)
 {
+    // Where names are bytes they are taken as they stand, with no copy on the way: a folder may
+    // hold many thousands.
+    const auto asBytes = [](const auto& native) -> std::optional<std::u32string> {
+        if constexpr (sizeof(native[0]) == 1) {
+            const std::string_view all(native);
+            return Utf8::decodeName(all.substr(all.find_last_of('/') + 1));
+        }
+        return std::nullopt;
+    };
+    if (auto name = asBytes(path.native()))
+        return name;
     std::u8string bytes;
     try {
         bytes = path.filename().u8string();  // a name the platform cannot convert throws on some systems
@@ -30,6 +42,27 @@ std::optional<std::u32string> nameOf(const fs::path& path)
         return std::nullopt;
     }
     return Utf8::decodeName(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// Any code point, lone surrogates too, in the plain UTF-8 pattern.
+void appendUtf8(std::string& bytes, char32_t c)
+{
+    const auto byte = [&](char32_t b) { bytes.push_back(static_cast<char>(b)); };
+    if (c < 0x80) {
+        byte(c);
+    } else if (c < 0x800) {
+        byte(0xC0 | (c >> 6));
+        byte(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        byte(0xE0 | (c >> 12));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    } else {
+        byte(0xF0 | (c >> 18));
+        byte(0x80 | ((c >> 12) & 0x3F));
+        byte(0x80 | ((c >> 6) & 0x3F));
+        byte(0x80 | (c & 0x3F));
+    }
 }
 
 fs::path iterable(const fs::path& directory)
@@ -48,22 +81,6 @@ template <typename Visit> void forEachEntry(const fs::path& directory, Visit vis
         visit(*it);
         it.increment(ec);
     }
-}
-
-bool lessIgnoringCase(std::u32string_view a, std::u32string_view b)
-{
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const char32_t x = FileLookup::fold(a[i]);
-        const char32_t y = FileLookup::fold(b[i]);
-        if (x != y) {
-            return x < y;
-        }
-    }
-    if (a.size() != b.size()) {
-        return a.size() < b.size();
-    }
-    return a < b;  // names that differ only in case still come in a fixed order
 }
 
 }  // namespace
@@ -118,17 +135,28 @@ fs::path FileLookup::currentDirectory()
 {
     std::error_code error;
     fs::path directory = fs::current_path(error);
-    return error ? fs::path() : directory;
+    // A folder too deep to be named whole is still reached by relative names, at any depth.
+    if (error || !platform::FileSystem::takesPathsIn(directory))
+        return fs::path();
+    return directory;
 }
 
 fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name)
 {
+    const auto regular = [](const fs::path& path) {
+        std::error_code ec;
+        return fs::is_regular_file(fs::status(path, ec));
+    };
     const fs::path exact = directory / fromUtf32(name);
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(exact, ec))) {
+    const bool exactExists = fs::exists(fs::symlink_status(exact, ec));
+    if (exactExists && regular(exact)) {
         return platform::FileAttributes::storedName(exact);
     }
+    // A folder or the like of the same name must not hide the player's file beside it: among
+    // the names that differ only in case a regular file wins, and the first in name order.
     std::optional<fs::path> best;
+    std::optional<fs::path> bestRegular;
     forEachEntry(directory, [&](const fs::directory_entry& entry) {
         const fs::path candidate = entry.path().filename();
         auto text = nameOf(candidate);
@@ -138,7 +166,16 @@ fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name
         if (!best || candidate.native() < best->native()) {
             best = candidate;
         }
+        if ((!bestRegular || candidate.native() < bestRegular->native()) && regular(directory / candidate)) {
+            bestRegular = candidate;
+        }
     });
+    if (bestRegular) {
+        return directory / *bestRegular;
+    }
+    if (exactExists) {
+        return platform::FileAttributes::storedName(exact);
+    }
     return best ? directory / *best : exact;
 }
 
@@ -148,11 +185,13 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
     std::vector<std::u32string> names;
     forEachEntry(directory, [&](const fs::directory_entry& entry) {
         auto name = nameOf(entry.path());
-        if (!name || name->size() < kExtension.size() || platform::FileAttributes::hidden(entry.path())) {
+        if (!name || name->size() < kExtension.size()) {
             return;
         }
+        // The name first: asking the system whether a file is hidden costs more.
         if (!equalIgnoringCase(std::u32string_view(*name).substr(name->size() - kExtension.size()),
-                               kExtension)) {
+                               kExtension)
+            || platform::FileAttributes::hidden(entry.path())) {
             return;
         }
         std::error_code ec;
@@ -161,8 +200,33 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
         }
         names.push_back(std::move(*name));
     });
-    std::sort(names.begin(), names.end(), lessIgnoringCase);
-    return names;
+    // Each name is folded once, into one buffer of UTF-8, whose bytes compare in the order of the
+    // characters: a folder of many thousands of lists is sorted without folding a character at
+    // every comparison. Names that differ only in case still come in a fixed order.
+    std::string folded;
+    std::vector<std::size_t> starts;
+    starts.reserve(names.size() + 1);
+    for (const std::u32string& name : names) {
+        starts.push_back(folded.size());
+        for (const char32_t c : name)
+            appendUtf8(folded, fold(c));
+    }
+    starts.push_back(folded.size());
+    const auto foldedName = [&](std::size_t i) {
+        return std::string_view(folded).substr(starts[i], starts[i + 1] - starts[i]);
+    };
+    std::vector<std::size_t> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byFolded = foldedName(a).compare(foldedName(b));
+        return byFolded != 0 ? byFolded < 0 : names[a] < names[b];
+    });
+    std::vector<std::u32string> sorted;
+    sorted.reserve(names.size());
+    for (const std::size_t i : order)
+        sorted.push_back(std::move(names[i]));
+    return sorted;
 }
 
 }  // namespace files

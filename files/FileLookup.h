@@ -10,12 +10,14 @@ namespace files {
 // are used to: "jmena.tlv" opens "Jmena.tlv" and "ZVÍŘATA.TLV" opens "Zvířata.tlv".
 class FileLookup {
 public:
-    // The path to open for a bare file name in the directory: an exact match first, else the
-    // first directory entry (in name order) that equals the name without regard to case;
-    // else the name itself (so a caller creating the file creates it under that name).
+    // The path to open for a bare file name in the directory: among the entries that equal the
+    // name without regard to case, a regular file (or a link to one) before anything else, an
+    // exact match first, else the first in name order; else the name itself (so a caller
+    // creating the file creates it under that name).
     static std::filesystem::path resolve(const std::filesystem::path& directory, std::u32string_view name);
     // Where the game finds its files: the current directory, or the empty path (the current
-    // directory too, by relative names) when the system cannot name it.
+    // directory too, by relative names) when the system cannot name it or its files by paths
+    // from the root.
     static std::filesystem::path currentDirectory();
     // Simple case folding for the Latin letters the game's players use (ASCII, Latin-1,
     // Latin Extended-A); other characters fold to themselves.

@@ -5,8 +5,10 @@
 #include "files/FileLookup.h"
 #include "files/TextFile.h"
 #include "files/Utf8.h"
+#include "platform/InputFile.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 namespace files {
@@ -16,23 +18,33 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
+// The most one field may run through: the longest value and a block more for the blanks and
+// quotes around it. A field that runs on beyond it ends the reading: a hand-made or endless file
+// is never read further than three fields need.
+constexpr std::uint64_t kFieldBytes = SettingsFile::kLongestValue + kBlockSize;
 
 // Reads the file's first fields a block at a time; nothing when it cannot be opened as a file.
-std::optional<std::vector<std::string>> readFields(const fs::path& path, std::size_t count, std::size_t keep)
+// `endless` tells that the last field read ran on past kFieldBytes.
+std::optional<std::vector<std::string>> readFields(const fs::path& path, std::size_t count, std::size_t keep,
+                                                   bool& endless)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::status(path, ec)))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    platform::InputFile in(path);
+    if (!in.isOpen())
         return std::nullopt;
     std::string block(kBlockSize, '\0');
+    std::uint64_t left = 0;
     FieldScanner scanner([&]() -> std::string_view {
-        in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        return std::string_view(block.data(), static_cast<std::size_t>(in.gcount()));
+        if (left == 0) {
+            endless = true;
+            return {};
+        }
+        const std::size_t n = in.read(block.data(), std::min<std::uint64_t>(block.size(), left)).value_or(0);
+        left -= n;
+        return std::string_view(block.data(), n);
     });
     std::vector<std::string> fields;
-    while (fields.size() < count) {
+    while (fields.size() < count && !endless) {
+        left = kFieldBytes;
         auto field = scanner.next(keep);
         if (!field)
             break;
@@ -89,10 +101,13 @@ Settings SettingsFile::read(const fs::path& directory, std::size_t longest)
 {
     Settings settings;
     // One character more than kept tells a cut value from one that just fits.
+    bool endless = false;
     const auto values = readFields(FileLookup::resolve(directory, kName), 3,
-                                   longest == std::string::npos ? longest : longest + 1);
+                                   longest == std::string::npos ? longest : longest + 1, endless);
     if (!values)
         return settings;
+    // Saving would lose the rest of the file, which was never read.
+    settings.cut = endless;
     std::u32string* targets[] = {&settings.screenMode, &settings.music, &settings.penaltyStyle};
     for (std::size_t i = 0; i < values->size(); ++i) {
         const std::string& value = (*values)[i];

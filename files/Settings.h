@@ -51,7 +51,9 @@ public:
 
     // Reads the file in the directory (name found without regard to case), only as far as its
     // three fields reach, each cut after `longest` characters. A field that cannot be read
-    // (missing file, too few fields) keeps its design value.
+    // (missing file, too few fields) keeps its design value. A field that runs on past the
+    // longest value ends the reading there: the fields after it keep their design values and
+    // the settings count as cut.
     static Settings read(const std::filesystem::path& directory, std::size_t longest = kLongestValue);
     // The same in the current directory, where the game keeps its settings.
     static Settings read(std::size_t longest = kLongestValue);

@@ -6,11 +6,10 @@
 #include "files/LineScanner.h"
 #include "files/Utf8.h"
 #include "game/RandomSource.h"
+#include "platform/InputFile.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -20,51 +19,46 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A file read a large block at a time, straight into our own buffer.
+// A file read a large block at a time, straight into our own buffer, and no further than any
+// real word list reaches: a file of the system may read on for ever whatever size it reports.
 class FileBlocks final : public ByteBlocks {
 public:
     FileBlocks(const fs::path& path, std::size_t blockSize)
-        : buffer_(std::make_unique_for_overwrite<char[]>(blockSize))
+        : file_(path)
+        , buffer_(std::make_unique_for_overwrite<char[]>(blockSize))
         , blockSize_(blockSize)
     {
-        // Unbuffered: each block is one read from the system, with no copy through the stream's buffer.
-        in_.rdbuf()->pubsetbuf(nullptr, 0);
-        errno = 0;
-        in_.open(path, std::ios::binary);
-        if (!in_.is_open())
-            noteFailure();
+        if (file_.kind() == platform::InputFile::Kind::Folder)
+            failure_ = std::make_error_code(std::errc::is_a_directory);
+        else
+            failure_ = file_.error();
     }
-    bool seek(std::uint64_t offset) override
-    {
-        in_.clear();  // the counting pass may have left the end-of-file flag
-        return static_cast<bool>(in_.seekg(static_cast<std::streamoff>(offset)));
-    }
-    bool isOpen() const { return in_.is_open(); }
+    bool seek(std::uint64_t offset) override { return file_.seek(offset); }
+    bool isOpen() const { return file_.isOpen(); }
     std::optional<std::string_view> next() override
     {
-        errno = 0;
-        in_.read(buffer_.get(), static_cast<std::streamsize>(blockSize_));
-        if (in_.bad()) {
-            noteFailure();
+        // Whole blocks: some files of the system read only in steps of their own.
+        const auto n = file_.read(buffer_.get(), blockSize_);
+        if (!n) {
+            failure_ = file_.error();
             return std::nullopt;
         }
-        return std::string_view(buffer_.get(), static_cast<std::size_t>(in_.gcount()));
+        read_ += *n;
+        if (read_ > WordListFile::kMaxFileBytes) {
+            failure_ = std::make_error_code(std::errc::value_too_large);
+            return std::nullopt;
+        }
+        return std::string_view(buffer_.get(), *n);
     }
 
     std::error_code failure() const override { return failure_; }
 
 private:
-    // The stream keeps no reason of its own; the system's, if it gave one, is still in errno.
-    void noteFailure()
-    {
-        if (errno != 0)
-            failure_ = std::error_code(errno, std::generic_category());
-    }
-
-    std::ifstream in_;
+    platform::InputFile file_;
     std::error_code failure_;
     std::unique_ptr<char[]> buffer_;
     std::size_t blockSize_;
+    std::uint64_t read_ = 0;
 };
 
 }  // namespace
@@ -88,17 +82,6 @@ std::unique_ptr<ByteBlocks> WordListFile::open(std::error_code& cause) const
 {
     if (memory_) {
         return std::make_unique<MemoryBlocks>(*memory_, blockSize_);
-    }
-    const fs::file_status status = fs::status(path_, cause);
-    if (cause) {
-        return nullptr;
-    }
-    if (fs::is_directory(status)) {
-        cause = std::make_error_code(std::errc::is_a_directory);
-        return nullptr;
-    }
-    if (!fs::is_regular_file(status)) {
-        return nullptr;
     }
     auto file = std::make_unique<FileBlocks>(path_, blockSize_);
     if (!file->isOpen()) {

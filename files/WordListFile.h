@@ -34,6 +34,9 @@ public:
     // Far beyond any puzzle, and small enough that a game of it fits in memory: playing costs
     // some ten bytes for each byte of the line.
     static constexpr std::size_t kMaxLineBytes = 16 * 1024 * 1024;
+    // Far beyond any real list, and read in well under a second: a file that reads on past it is
+    // refused as too large, whatever size the system reports for it.
+    static constexpr std::uint64_t kMaxFileBytes = 256 * 1024 * 1024;
 
     explicit WordListFile(std::filesystem::path path);
     // A word list already in memory, read in blocks of `blockSize` through the same passes as a

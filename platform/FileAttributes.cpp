@@ -8,8 +8,12 @@ namespace platform {
 
 bool FileAttributes::hidden(const std::filesystem::path& file)
 {
-    const auto name = file.filename().native();
-    if (!name.empty() && name.front() == '.') {
+    // The name's first character, found without copying the name: a folder may hold many thousands.
+    const auto& path = file.native();
+    const std::size_t separator = path.find_last_of(
+        std::filesystem::path::string_type {std::filesystem::path::preferred_separator, '/'});
+    const std::size_t start = separator == std::filesystem::path::string_type::npos ? 0 : separator + 1;
+    if (start < path.size() && path[start] == '.') {
         return true;
     }
 #ifdef _WIN32

@@ -12,6 +12,7 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 #else
+#include <climits>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -110,6 +111,11 @@ bool FileSystem::ownedByUser(const fs::path&)
     return true;
 }
 
+bool FileSystem::takesPathsIn(const fs::path&)
+{
+    return true;
+}
+
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
                                          std::optional<fs::perms> mode)
 {
@@ -173,6 +179,12 @@ bool FileSystem::ownedByUser(const fs::path& entry)
 {
     struct stat status { };
     return ::lstat(entry.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
+bool FileSystem::takesPathsIn(const fs::path& folder)
+{
+    // The separator, the longest name and the terminating zero must fit within the limit.
+    return folder.native().size() + 1 + NAME_MAX < PATH_MAX;
 }
 
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,

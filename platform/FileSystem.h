@@ -29,6 +29,9 @@ std::string nameBytes(const std::filesystem::path& path);
 // Whether this user may write the file, as the system decides it (owner, group, access
 // lists, a read-only disk): empty when he may, else why not.
 std::error_code writeAccess(const std::filesystem::path& file);
+// Whether the system takes `folder` / any name in it as a path: past its limit on the length
+// of a path, a folder's entries are reached only by names relative to it (from within it).
+bool takesPathsIn(const std::filesystem::path& folder);
 // Whether the entry itself (a link is not followed) belongs to the user the process runs as;
 // where files have no owner in that sense, every entry does.
 bool ownedByUser(const std::filesystem::path& entry);

@@ -47,23 +47,41 @@ WordListChooser::WordListChooser(QWidget* parent)
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     common::Look::paint(files_, common::Look::green, common::Look::black);
     // A working directory that has vanished lists nothing, like an empty one.
-    // A name that is not text is shown readable and chosen by its real bytes.
+    // A name that is not text is shown readable and chosen by its real bytes, which only it carries.
     struct Entry {
         QString shown;
-        QString name;
+        QString name;  // empty where it is the name shown
     };
     std::vector<Entry> entries;
-    for (const std::u32string& name : files::FileLookup::listWordLists(files::FileLookup::currentDirectory()))
-        entries.push_back(
-            {common::CoreText::toQString(files::Utf8::shownName(name)), common::CoreText::toQString(name)});
-    // In the order a Czech reader looks for them: "č" after "c", "ch" after "h".
+    for (const std::u32string& name :
+         files::FileLookup::listWordLists(files::FileLookup::currentDirectory())) {
+        const std::u32string shown = files::Utf8::shownName(name);
+        entries.push_back({common::CoreText::toQString(shown),
+                           shown == name ? QString() : common::CoreText::toQString(name)});
+    }
+    // In the order a Czech reader looks for them: "č" after "c", "ch" after "h". Each name's
+    // collation key is made once: comparing keys costs far less than collating the names at every
+    // comparison of a sort over many thousands.
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     czech.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&czech](const Entry& a, const Entry& b) { return czech(a.shown, b.shown); });
-    for (const Entry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.shown, files_);
-        item->setData(Qt::UserRole, entry.name);
+    std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(czech.sortKey(entries[i].shown), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    // All rows in one insertion, each of one line in one font: a folder of many thousands of lists
+    // is neither inserted nor measured row by row.
+    files_->setUniformItemSizes(true);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(entries.size()));
+    for (const auto& key : keys)
+        shown.append(entries[key.second].shown);
+    files_->addItems(shown);
+    for (std::size_t row = 0; row < keys.size(); ++row) {
+        const Entry& entry = entries[keys[row].second];
+        if (!entry.name.isEmpty())
+            files_->item(static_cast<int>(row))->setData(Qt::UserRole, entry.name);
     }
 
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
@@ -83,7 +101,13 @@ WordListChooser::WordListChooser(QWidget* parent)
 void WordListChooser::choose()
 {
     const QList<QListWidgetItem*> selected = files_->selectedItems();
-    emit chosen(selected.isEmpty() ? namesFile() : selected.first()->data(Qt::UserRole).toString());
+    // Only a name that is not shown as it is carries its real one.
+    QString name = namesFile();
+    if (!selected.isEmpty()) {
+        const QVariant real = selected.first()->data(Qt::UserRole);
+        name = real.isValid() ? real.toString() : selected.first()->text();
+    }
+    emit chosen(name);
     close();
 }
 

@@ -39,6 +39,7 @@ TEST(ErrorCause, CommonFailuresReadAsThePlayerWouldSayThem)
         {posix(std::errc::io_error), "disk hlásí chybu při čtení nebo zápisu"},
         {posix(std::errc::executable_format_error), "soubor není program, který by šel spustit"},
         {posix(std::errc::file_too_large), "soubor by byl větší, než systém dovolí"},
+        {posix(std::errc::value_too_large), "soubor je příliš velký"},
 #ifdef EDQUOT
         {{EDQUOT, std::generic_category()}, "místo na disku vyhrazené uživateli je vyčerpané"},
 #endif

@@ -48,6 +48,35 @@ TEST(FileLookup, ResolvesNamesWithoutRegardToCase)
     EXPECT_EQ(FileLookup::resolve(d / "missing", U"a.tlv"), d / "missing" / "a.tlv");
 }
 
+// A folder that differs from the player's file only in case does not hide it, wherever it stands
+// in name order and whichever of the two names is asked for.
+TEST(FileLookup, ARegularFileWinsOverAFolderOfTheSameNameInOtherCase)
+{
+    test::TempDir dir;
+    const auto& d = dir.path();
+    std::filesystem::create_directory(d / "JMENA.TLV");
+    if (std::filesystem::exists(d / "Jmena.tlv"))
+        GTEST_SKIP() << "the file system ignores case: one name cannot stand for two entries";
+    dir.write("Jmena.tlv", "Jan\r\n");
+    std::filesystem::create_directory(d / "mesta.tlv");
+    dir.write("Mesta.tlv", "Brno\r\n");
+    dir.write("MESTA.TLV", "Praha\r\n");
+    std::filesystem::create_directory(d / "Reky.tlv");
+    std::filesystem::create_symlink("Jmena.tlv", d / "REKY.TLV");
+    std::filesystem::create_directory(d / "Hry.tlv");
+    const std::pair<std::u32string, std::filesystem::path> cases[] = {
+        {U"jmena.tlv", "Jmena.tlv"},  // no exact name: the file, though the folder sorts first
+        {U"JMENA.TLV", "Jmena.tlv"},  // the exact name is the folder
+        {U"Jmena.tlv", "Jmena.tlv"},  // the exact name is the file
+        {U"mesta.tlv", "MESTA.TLV"},  // of two files the first in name order
+        {U"Mesta.tlv", "Mesta.tlv"},  // ... the exact name first
+        {U"reky.tlv", "REKY.TLV"},    // a link to a file is a file
+        {U"hry.tlv", "Hry.tlv"},      // only a folder: it stays, and says what it is when opened
+    };
+    for (const auto& [name, found] : cases)
+        EXPECT_EQ(FileLookup::resolve(d, name), d / found) << std::string(name.begin(), name.end());
+}
+
 TEST(FileLookup, ListsWordListsAsTheChooserShowsThem)
 {
     test::TempDir dir;

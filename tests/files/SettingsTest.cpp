@@ -168,6 +168,47 @@ TEST(SettingsFile, AValueLongerThanKeptIsCutAndMarked)
     EXPECT_EQ(cut.penaltyStyle, U"Klasická");  // the next field is read whole after a cut one
 }
 
+// A field that runs on past the longest value ends the reading: what follows it is never read,
+// the settings it left out keep their design values, and the settings count as cut, so a save
+// cannot lose the rest of the file.
+TEST(SettingsFile, AFieldThatRunsOnPastTheLongestValueEndsTheReading)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Settings expected;
+    };
+    const std::string longest(SettingsFile::kLongestValue, 'W');
+    const std::string past(2 * SettingsFile::kLongestValue, 'W');
+    const std::u32string kept(8, U'W');
+    const Case cases[] = {
+        {"longest", longest + "\r\nHudba\r\nUkazatel\r\n", {kept, U"Hudba", U"Ukazatel", true}},
+        {"first", past + "\r\nHudba\r\nUkazatel\r\n", {kept, U"Vypnutá", U"Klasická", true}},
+        {"second", "Window\r\n" + past + "\r\nUkazatel\r\n", {U"Window", kept, U"Klasická", true}},
+        {"blanks",
+         std::string(2 * SettingsFile::kLongestValue, ' ') + "Window\r\nHudba\r\nUkazatel\r\n",
+         {U"FullScreen", U"Vypnutá", U"Klasická", true}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        dir.write("Talvenka.ini", c.bytes);
+        const Settings read = SettingsFile::read(dir.path(), 8);
+        EXPECT_EQ(read.screenMode, c.expected.screenMode) << c.name;
+        EXPECT_EQ(read.music, c.expected.music) << c.name;
+        EXPECT_EQ(read.penaltyStyle, c.expected.penaltyStyle) << c.name;
+        EXPECT_EQ(read.cut, c.expected.cut) << c.name;
+    }
+#ifdef __linux__
+    // A file of the system that reads on for ever.
+    test::TempDir dir;
+    std::filesystem::create_symlink("/proc/self/pagemap", dir.path() / "Talvenka.ini");
+    const Settings endless = SettingsFile::read(dir.path());
+    EXPECT_EQ(endless.music, U"Vypnutá");
+    EXPECT_TRUE(endless.cut);
+    EXPECT_NE(SettingsFile::write(dir.path(), endless).find("má hodnotu delší než"), std::string::npos);
+#endif
+}
+
 // The file is searched a block of bytes at a time: the same rules must hold where a field or
 // its line end runs across blocks (64 KiB each) and where stops of every kind stand together.
 TEST(SettingsFile, FieldsReadFromTheFileFollowTheRulesAcrossBlocks)

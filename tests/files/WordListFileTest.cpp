@@ -350,6 +350,35 @@ TEST_F(WordListFileTest, ALongerLineIsRefusedAndTheOthersStillPlay)
     }
 }
 
+// No real list comes near the limit, so a file past it is refused after reading that far,
+// whatever size it reports: a sparse file, or a file of the system that reads on for ever.
+TEST_F(WordListFileTest, AFileBeyondAnyRealListIsRefusedAsTooLarge)
+{
+    const auto sparse = [this](const char* name, std::uint64_t size, std::string_view end) {
+        const auto path = dir_.write(name, "");
+        std::filesystem::resize_file(path, size - end.size());
+        std::ofstream(path, std::ios::binary | std::ios::app) << end;
+        return path;
+    };
+    const auto tooLarge = std::make_error_code(std::errc::value_too_large);
+    std::vector<std::pair<std::filesystem::path, files::Draw>> cases = {
+        {sparse("limit.tlv", WordListFile::kMaxFileBytes, "\r\nEva"), {DrawError::None, U"Eva", {}}},
+        {sparse("past.tlv", WordListFile::kMaxFileBytes + 1, "\r\nEva"),
+         {DrawError::Unreadable, U"", tooLarge}},
+    };
+#ifdef __linux__
+    std::filesystem::create_symlink("/proc/self/pagemap", dir_.path() / "endless.tlv");
+    cases.push_back({dir_.path() / "endless.tlv", {DrawError::Unreadable, U"", tooLarge}});
+#endif
+    for (const auto& [path, expected] : cases) {
+        game::FixedRandom last(0.999999);
+        const files::Draw drawn = WordListFile(path).draw(last);
+        EXPECT_EQ(drawn.error, expected.error) << path;
+        EXPECT_EQ(drawn.line, expected.line) << path;
+        EXPECT_EQ(drawn.cause, expected.cause) << path;
+    }
+}
+
 // The limit holds wherever the blocks cut the line, and the LF after a CR is no byte of the line.
 TEST(LineScanner, StopsOneBytePastTheLimit)
 {
