@@ -185,13 +185,7 @@ std::error_code TextFile::put(const fs::path& target, std::string_view bytes, st
 
 std::u32string TextFile::displayName(const fs::path& path)
 {
-    const std::string bytes = platform::FileSystem::nameBytes(path);
-    if (auto text = Utf8::decode(bytes))
-        return *text;
-    std::u32string text;
-    for (const unsigned char c : bytes)
-        text += c < 0x80 ? static_cast<char32_t>(c) : U'\uFFFD';
-    return text;
+    return Utf8::shownName(Utf8::decodeName(platform::FileSystem::nameBytes(path)));
 }
 
 }  // namespace game

@@ -216,6 +216,15 @@ TEST(Platform, NamesThatAreNotTextAreKnown)
                                              "b")),
               U"/a\uFFFDb");
 }
+
+// The notices name a file as the chooser lists it: only the byte that is not text is replaced.
+TEST(TextFile, ANameIsShownAsTheChooserShowsIt)
+{
+    const std::string bytes = "Zv\xC3\xAD\xC5\x99"
+                              "ata\xFF.tlv";
+    EXPECT_EQ(TextFile::displayName(fs::path("/hra") / bytes), U"/hra/Zvířata\uFFFD.tlv");
+    EXPECT_EQ(TextFile::displayName(bytes), game::Utf8::shownName(game::Utf8::decodeName(bytes)));
+}
 #endif
 
 // The check the questionnaire's place depends on: it leaves nothing behind.
