@@ -2,6 +2,7 @@
 
 #include "game/Cp1250.h"
 #include "game/Settings.h"
+#include "game/WordListFile.h"
 
 #include <cstdlib>
 
@@ -17,6 +18,14 @@ bool survivesAsAField(const std::u32string& value)
         return false;
     }
     return value.empty() || (value[0] != U' ' && value[0] != U'\t' && value[0] != U'"');
+}
+
+// Read by the word lists' rule, a value whose bytes happen to be well-formed UTF-8 with a
+// multi-byte character reads as UTF-8, and a first one opening with a byte-order mark loses it.
+bool readAsWritten(const std::u32string& value, bool first)
+{
+    const auto bytes = game::Cp1250::encode(value);
+    return survivesAsAField(value) && bytes && game::WordListFile::decodeLine(*bytes, first) == value;
 }
 
 }  // namespace
@@ -42,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();  // every decoded byte can be encoded again
     }
     const game::Settings back = game::SettingsFile::read(directory.path());
-    const bool readable = survivesAsAField(settings.screenMode) && survivesAsAField(settings.music)
-                          && survivesAsAField(settings.penaltyStyle);
+    const bool readable = readAsWritten(settings.screenMode, true) && readAsWritten(settings.music, false)
+                          && readAsWritten(settings.penaltyStyle, false);
     if (readable
         && (back.screenMode != settings.screenMode || back.music != settings.music
             || back.penaltyStyle != settings.penaltyStyle)) {

@@ -1,10 +1,10 @@
 #include "game/Settings.h"
 
-#include "game/Cp1250.h"
 #include "game/FieldScanner.h"
 #include "game/FileLookup.h"
 #include "game/TextFile.h"
 #include "game/Utf8.h"
+#include "game/WordListFile.h"
 
 #include <fstream>
 #include <system_error>
@@ -115,7 +115,8 @@ Settings SettingsFile::read(const fs::path& directory, std::size_t longest)
     for (std::size_t i = 0; i < values->size(); ++i) {
         const std::string& value = (*values)[i];
         settings.cut = settings.cut || value.size() > longest;
-        *targets[i] = Cp1250::decode(std::string_view(value).substr(0, longest));
+        // Editors save it as they save a word list, so it is read by the same rule.
+        *targets[i] = WordListFile::decodeLine(std::string_view(value).substr(0, longest), i == 0);
     }
     return settings;
 }

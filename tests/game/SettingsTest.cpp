@@ -122,6 +122,33 @@ TEST(SettingsFile, ReadsTheShippedFile)
     EXPECT_EQ(s.penaltyStyle, U"Klasická");
 }
 
+// Read by the word lists' rule, as every editor on Linux saves UTF-8.
+TEST(SettingsFile, ReadsUtf8AndWindows1250Alike)
+{
+    test::TempDir dir;
+    struct Case {
+        std::string bytes;
+        std::u32string screenMode, music, penaltyStyle;
+    };
+    const Case cases[] = {
+        {shipped(), U"FullScreen", U"Vypnutá", U"Klasická"},
+        {"FullScreen\nVypnut\xC3\xA1\nKlasick\xC3\xA1\n", U"FullScreen", U"Vypnutá", U"Klasická"},
+        {"\xEF\xBB\xBFWindow\r\nVypnut\xC3\xA1\r\nUkazatel\r\n", U"Window", U"Vypnutá", U"Ukazatel"},
+        {"\xEF\xBB\xBFWindow\r\nZapnuto\r\nKlasick\xE1\r\n", U"Window", U"Zapnuto", U"Klasická"},
+        // Each line by itself: a Windows-1250 line beside a UTF-8 one stays Windows-1250.
+        {"Window\r\nVypnut\xE1\r\nKlasick\xC3\xA1\r\n", U"Window", U"Vypnutá", U"Klasická"},
+    };
+    for (const Case& c : cases) {
+        dir.write("Talvenka.ini", c.bytes);
+        const Settings s = SettingsFile::read(dir.path());
+        EXPECT_EQ((std::vector<std::u32string> {s.screenMode, s.music, s.penaltyStyle}),
+                  (std::vector<std::u32string> {c.screenMode, c.music, c.penaltyStyle}))
+            << c.bytes;
+    }
+    dir.write("Talvenka.ini", "FullScreen\r\nVypnut\xC3\xA1\r\nKlasick\xC3\xA1\r\n");
+    EXPECT_EQ(SettingsFile::read(dir.path()).style(), PenaltyStyle::Classic);
+}
+
 TEST(SettingsFile, FieldsThatCannotBeReadKeepTheirDesignValues)
 {
     test::TempDir dir;
