@@ -46,8 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.screenMode = game::Cp1250::decode(in.until('\x01'));
     settings.music = game::Cp1250::decode(in.until('\x01'));
     settings.penaltyStyle = game::Cp1250::decode(in.until('\x01'));
-    const std::string error = game::SettingsFile::write(directory.path(), settings);
-    if (!error.empty()) {
+    if (game::SettingsFile::write(directory.path(), settings)) {
         std::abort();  // every decoded byte can be encoded again
     }
     const game::Settings back = game::SettingsFile::read(directory.path());

@@ -93,7 +93,7 @@ std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
     return lines;
 }
 
-std::string Questionnaire::write(const std::filesystem::path& path, std::u32string_view contact)
+Failure Questionnaire::write(const std::filesystem::path& path, std::u32string_view contact)
 {
     return TextFile::save(path, lines(contact));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Failure.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,9 +15,9 @@ class Questionnaire {
 public:
     // Its 107 lines, without line ends; line 3 ends with the maker's address.
     static std::vector<std::u32string> lines(std::u32string_view contact);
-    // Writes the lines in Windows-1250, each ended by CR LF, whole or not at all. Returns why
-    // it failed, in Czech; empty on success.
-    static std::string write(const std::filesystem::path& path, std::u32string_view contact);
+    // Writes the lines in Windows-1250, each ended by CR LF, whole or not at all. Returns what
+    // failed; no failure on success.
+    static Failure write(const std::filesystem::path& path, std::u32string_view contact);
     // Where it is written: the root of drive C: where drives have letters and the player may
     // create files there, else the player's home folder. Nothing when the home folder cannot be
     // found: no other folder stands in.

@@ -3,7 +3,6 @@
 #include "game/FieldScanner.h"
 #include "game/FileLookup.h"
 #include "game/TextFile.h"
-#include "game/Utf8.h"
 #include "game/WordListFile.h"
 
 #include <fstream>
@@ -126,16 +125,15 @@ Settings SettingsFile::read(std::size_t longest)
     return read(FileLookup::currentDirectory(), longest);
 }
 
-std::string SettingsFile::write(const fs::path& directory, const Settings& settings)
+Failure SettingsFile::write(const fs::path& directory, const Settings& settings)
 {
     const fs::path path = FileLookup::resolve(directory, kName);
     if (settings.cut)
-        return "Soubor „" + Utf8::encode(TextFile::displayName(path)) + "“ má hodnotu delší než "
-               + std::to_string(kLongestValue) + " znaků, která by se uložením ztratila.";
+        return {Failure::Kind::ValueWouldBeLost, path, {}};
     return TextFile::save(path, {settings.screenMode, settings.music, settings.penaltyStyle});
 }
 
-std::string SettingsFile::write(const Settings& settings)
+Failure SettingsFile::write(const Settings& settings)
 {
     return write(FileLookup::currentDirectory(), settings);
 }

@@ -1,5 +1,6 @@
 #include "screens/frame/FileActions.h"
 
+#include "game/FailureText.h"
 #include "game/Questionnaire.h"
 #include "game/Settings.h"
 #include "game/TextFile.h"
@@ -20,6 +21,11 @@ namespace {
 QString shownName(const std::filesystem::path& path)
 {
     return QDir::toNativeSeparators(QString::fromStdU32String(game::TextFile::displayName(path)));
+}
+
+QString told(const game::Failure& failure)
+{
+    return QString::fromStdString(game::FailureText::of(failure));
 }
 
 }  // namespace
@@ -48,18 +54,15 @@ void FileActions::openPortal()
 
 void FileActions::saveSettings(const game::Settings& values)
 {
-    const std::string reason = game::SettingsFile::write(values);
     // A failed save loses nothing: the values stay on the screen for another try.
-    if (!reason.empty())
-        identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n")
-                             + QString::fromStdString(reason));
+    if (const game::Failure failure = game::SettingsFile::write(values))
+        identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n") + told(failure));
 }
 
 void FileActions::writeQuestionnaire()
 {
     if (!questionnairePath_) {
-        identity::showNotice(
-            QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
+        identity::showNotice(told({game::Failure::Kind::NoQuestionnaireFolder, {}, {}}));
         return;
     }
     const std::filesystem::path path = *questionnairePath_;
@@ -68,18 +71,15 @@ void FileActions::writeQuestionnaire()
     connect(notice, &QMessageBox::finished, this, [this, path, shown] {
         if (ending_)
             return;
-        const std::string reason = game::Questionnaire::write(path, common::Maker::contact.toStdU32String());
-        if (!reason.empty()) {
-            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n")
-                                 + QString::fromStdString(reason));
+        if (const game::Failure failure
+            = game::Questionnaire::write(path, common::Maker::contact.toStdU32String())) {
+            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n") + told(failure));
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
         if (!game::Utf8::isText(path)) {
-            identity::showNotice(
-                QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
-                               "platný text.")
-                    .arg(shown));
+            identity::showNotice(told(
+                {game::Failure::Kind::QuestionnaireNotOpened, path, game::FileError::FolderNameNotText}));
             return;
         }
         launch(ProgramStarter::questionnaire(shown),
@@ -105,8 +105,7 @@ void FileActions::editWordList(const QString& file)
     const QString shown = shownName(path);
     if (!game::Utf8::isText(path)) {
         identity::showNotice(
-            QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
-                .arg(shown));
+            told({game::Failure::Kind::NotOpenedInEditor, path, game::FileError::FolderNameNotText}));
         return;
     }
     launch(ProgramStarter::edit(shown),

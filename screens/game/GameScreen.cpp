@@ -1,8 +1,9 @@
 #include "screens/game/GameScreen.h"
 
 #include "game/CommandParser.h"
-#include "game/ErrorCause.h"
+#include "game/FailureText.h"
 #include "game/RandomSource.h"
+#include "game/Utf8.h"
 #include "screens/common/CoreText.h"
 #include "screens/common/Footer.h"
 #include "screens/common/Look.h"
@@ -25,25 +26,29 @@ namespace {
 
 using game::Board;
 
-QString failureMessage(const game::Step& step, const QString& file)
+// What a new game that did not start failed at; no failure for any other step.
+game::Failure failureOf(const game::Step& step, std::u32string_view file)
 {
+    using Kind = game::Failure::Kind;
+    Kind kind = Kind::None;
     switch (step.effect) {
     case game::Effect::FileMissing:
-        return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
-    case game::Effect::FileUnreadable:
-        if (step.cause)
-            return QStringLiteral("Soubor „%1“ nelze přečíst: %2.")
-                .arg(file, QString::fromStdString(
-                               game::ErrorCause::of(step.cause, game::ErrorCause::Subject::File)));
-        return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
-    case game::Effect::FileEmpty:
-        return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
-    case game::Effect::FileLineTooLong:
-        return QStringLiteral("Soubor „%1“ obsahuje příliš dlouhý řádek.").arg(file);
-    default:
+        kind = Kind::WordListMissing;
         break;
+    case game::Effect::FileUnreadable:
+        kind = Kind::WordListUnreadable;
+        break;
+    case game::Effect::FileEmpty:
+        kind = Kind::WordListEmpty;
+        break;
+    case game::Effect::FileLineTooLong:
+        kind = Kind::WordListLineTooLong;
+        break;
+    default:
+        return {};
     }
-    return {};
+    const std::string bytes = game::Utf8::encodeName(file);
+    return {kind, std::filesystem::path(std::u8string(bytes.begin(), bytes.end())), step.cause};
 }
 
 }  // namespace
@@ -148,9 +153,8 @@ void GameScreen::newGame(Board board)
 {
     const game::Step step = game_.newGame(board, *random_);
     apply(step);
-    if (const QString message = failureMessage(step, common::CoreText::toQString(game_.wordListFile()));
-        !message.isEmpty())
-        emit failureReported(message);
+    if (const game::Failure failure = failureOf(step, game_.wordListFile()))
+        emit failureReported(QString::fromStdString(game::FailureText::of(failure)));
 }
 
 void GameScreen::runCommand()

@@ -1,4 +1,5 @@
 #include "game/Settings.h"
+#include "game/FailureText.h"
 
 #include "TempDir.h"
 
@@ -221,7 +222,7 @@ TEST(SettingsFile, WritesThreeLinesInWindows1250)
     Settings s;
     s.screenMode = U"Window";
     s.penaltyStyle = U"klasická";
-    EXPECT_EQ(SettingsFile::write(dir.path(), s), "");
+    EXPECT_EQ(game::FailureText::of(SettingsFile::write(dir.path(), s)), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "TALVENKA.INI"), "Window\r\nVypnut\xE1\r\nklasick\xE1\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
 
@@ -231,7 +232,7 @@ TEST(SettingsFile, WritesThreeLinesInWindows1250)
     EXPECT_EQ(back.penaltyStyle, s.penaltyStyle);
 
     test::TempDir fresh;
-    EXPECT_EQ(SettingsFile::write(fresh.path(), Settings {}), "");
+    EXPECT_EQ(game::FailureText::of(SettingsFile::write(fresh.path(), Settings {})), "");
     EXPECT_EQ(test::TempDir::read(fresh.path() / "Talvenka.ini"), shipped());
 }
 
@@ -241,22 +242,22 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFile)
     dir.write("Talvenka.ini", shipped());
     Settings unencodable;
     unencodable.music = U"Hudba ♫";
-    EXPECT_NE(SettingsFile::write(dir.path(), unencodable), "");
+    EXPECT_NE(game::FailureText::of(SettingsFile::write(dir.path(), unencodable)), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "Talvenka.ini"), shipped());
 
-    EXPECT_NE(SettingsFile::write(dir.path() / "missing", Settings {}), "");
+    EXPECT_NE(game::FailureText::of(SettingsFile::write(dir.path() / "missing", Settings {})), "");
 
     // A value cut when read would lose its end: the save is refused and says why.
     const Settings cut = SettingsFile::read(dir.path(), 4);
     ASSERT_TRUE(cut.cut);
-    const std::string tooLong = SettingsFile::write(dir.path(), cut);
+    const std::string tooLong = game::FailureText::of(SettingsFile::write(dir.path(), cut));
     EXPECT_NE(tooLong.find("Talvenka.ini“ má hodnotu delší než"), std::string::npos) << tooLong;
     EXPECT_EQ(test::TempDir::read(dir.path() / "Talvenka.ini"), shipped());
 
     test::TempDir blocked;
     std::filesystem::create_directory(blocked.path() / "Talvenka.ini");
     blocked.write("Talvenka.ini/keep", "x");
-    EXPECT_NE(SettingsFile::write(blocked.path(), Settings {}), "");
+    EXPECT_NE(game::FailureText::of(SettingsFile::write(blocked.path(), Settings {})), "");
     EXPECT_TRUE(std::filesystem::is_directory(blocked.path() / "Talvenka.ini"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(blocked.path()), {}), 1);
 }

@@ -1,4 +1,5 @@
 #include "game/TextFile.h"
+#include "game/FailureText.h"
 #include "game/Questionnaire.h"
 #include "game/Utf8.h"
 #include "platform/FileSystem.h"
@@ -43,6 +44,12 @@ std::string failure(const fs::path& path, const std::string& why)
     return "Soubor „" + std::string(name.begin(), name.end()) + "“ nelze uložit: " + why + ".";
 }
 
+// The save's failure as the player reads it.
+std::string saved(const fs::path& path, const std::vector<std::u32string>& lines)
+{
+    return game::FailureText::of(TextFile::save(path, lines));
+}
+
 constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 }  // namespace
@@ -51,11 +58,11 @@ TEST(TextFile, ReplacesTheFileWholeAndLeavesNothingBeside)
 {
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", "old\r\nlines\r\nhere\r\nfourth\r\n");
-    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(saved(file, kLines), "");
     EXPECT_EQ(test::TempDir::read(file), kBytes);
     EXPECT_EQ(entries(dir.path()), 1u);
 
-    EXPECT_EQ(TextFile::save(dir.path() / "new.txt", {U"", U" a"}), "");
+    EXPECT_EQ(saved(dir.path() / "new.txt", {U"", U" a"}), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "new.txt"), "\r\n a\r\n");
 }
 
@@ -63,19 +70,22 @@ TEST(TextFile, AFailedSaveKeepsTheOldFileAndNamesThePlayersFileWithTheCause)
 {
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", kBytes);
-    EXPECT_EQ(TextFile::save(file, {U"Hudba ♫"}), failure(file, "text nelze zapsat v kódování Windows-1250"));
+    // What failed travels as it is; only the wording place makes words of it.
+    EXPECT_EQ(TextFile::save(file, {U"Hudba ♫"}),
+              (game::Failure {game::Failure::Kind::NotSaved, file, game::FileError::Unencodable}));
+    EXPECT_EQ(saved(file, {U"Hudba ♫"}), failure(file, "text nelze zapsat v kódování Windows-1250"));
     EXPECT_EQ(test::TempDir::read(file), kBytes);
 
     // Root-proof: no permission is needed to be refused by a folder that is a file.
     const fs::path notAFolder = dir.write("soubor", "x");
-    EXPECT_EQ(TextFile::save(notAFolder / "Talvenka.ini", kLines),
+    EXPECT_EQ(saved(notAFolder / "Talvenka.ini", kLines),
               failure(notAFolder / "Talvenka.ini", "složka neexistuje"));
     // A file to be saved is made where it is missing: what is missing is its folder.
-    EXPECT_EQ(TextFile::save(dir.path() / "chybi" / "Talvenka.ini", kLines),
+    EXPECT_EQ(saved(dir.path() / "chybi" / "Talvenka.ini", kLines),
               failure(dir.path() / "chybi" / "Talvenka.ini", "složka neexistuje"));
 
     fs::create_directory(dir.path() / "Dotaznik.txt");
-    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines),
+    EXPECT_EQ(saved(dir.path() / "Dotaznik.txt", kLines),
               failure(dir.path() / "Dotaznik.txt", "je to složka"));
     EXPECT_EQ(entries(dir.path()), 3u);
 }
@@ -87,7 +97,7 @@ TEST(TextFile, AFileWithoutWritePermissionIsLeftAsItWas)
     fs::permissions(file, kWriteBits, fs::perm_options::remove);
     const fs::perms before = fs::status(file).permissions();
     // Refused by the mark itself, so also when running as an administrator.
-    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "soubor je jen pro čtení"));
+    EXPECT_EQ(saved(file, kLines), failure(file, "soubor je jen pro čtení"));
     EXPECT_EQ(test::TempDir::read(file), "mine\r\n");
     EXPECT_EQ(fs::status(file).permissions(), before);
     EXPECT_EQ(entries(dir.path()), 1u);
@@ -99,7 +109,7 @@ TEST(TextFile, AReplacedFileKeepsItsPermissions)
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", "x");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(saved(file, kLines), "");
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -110,18 +120,18 @@ TEST(TextFile, ALinkIsWrittenThroughToItsTarget)
     fs::create_directory(dir.path() / "jinde");
     const fs::path target = dir.write("jinde/nastaveni.ini", "old\r\n");
     fs::create_symlink("jinde/nastaveni.ini", dir.path() / "Talvenka.ini");
-    EXPECT_EQ(TextFile::save(dir.path() / "Talvenka.ini", kLines), "");
+    EXPECT_EQ(saved(dir.path() / "Talvenka.ini", kLines), "");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "Talvenka.ini")));
     EXPECT_EQ(test::TempDir::read(target), kBytes);
     EXPECT_EQ(entries(dir.path() / "jinde"), 1u);
 
     // A link to nothing yet creates the file it names.
     fs::create_symlink(dir.path() / "jinde" / "novy.txt", dir.path() / "Dotaznik.txt");
-    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines), "");
+    EXPECT_EQ(saved(dir.path() / "Dotaznik.txt", kLines), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "jinde" / "novy.txt"), kBytes);
 
     fs::create_symlink("smycka", dir.path() / "smycka");
-    EXPECT_EQ(TextFile::save(dir.path() / "smycka", kLines),
+    EXPECT_EQ(saved(dir.path() / "smycka", kLines),
               failure(dir.path() / "smycka", "odkazy na soubor tvoří smyčku"));
 }
 
@@ -142,7 +152,7 @@ TEST(TextFile, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNothingBeside)
     const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
     // A size limit makes the write fail after a few bytes, as a full disk does.
     std::string result;
-    ASSERT_NO_FATAL_FAILURE(test::withFileSizeLimit(8, [&] { result = TextFile::save(file, kLines); }));
+    ASSERT_NO_FATAL_FAILURE(test::withFileSizeLimit(8, [&] { result = saved(file, kLines); }));
     EXPECT_EQ(result, failure(file, "soubor by byl větší, než systém dovolí"));
     EXPECT_EQ(test::TempDir::read(file), "old\r\n");
     EXPECT_EQ(entries(dir.path()), 1u);
@@ -155,7 +165,7 @@ TEST(TextFile, AFolderWithoutWriteRightsSaysAccessDeniedAndKeepsNothing)
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", kBytes);
     fs::permissions(dir.path(), kWriteBits, fs::perm_options::remove);
-    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "přístup byl odepřen"));
+    EXPECT_EQ(saved(file, kLines), failure(file, "přístup byl odepřen"));
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(entries(dir.path()), 1u);
 }
@@ -243,7 +253,7 @@ TEST(Questionnaire, WrittenByteForByte)
     test::TempDir dir;
     const fs::path file = dir.path() / "Dotaznik.txt";
     EXPECT_EQ(game::Questionnaire::lines(U"hra@talvenka.cz").size(), 107u);
-    EXPECT_EQ(game::Questionnaire::write(file, U"hra@talvenka.cz"), "");
+    EXPECT_EQ(game::FailureText::of(game::Questionnaire::write(file, U"hra@talvenka.cz")), "");
     EXPECT_EQ(test::TempDir::read(file), test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt"));
 }
 
@@ -261,7 +271,7 @@ TEST(TextFile, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
             small.rlim_cur = 8;
             setrlimit(RLIMIT_FSIZE, &small);
             const bool reported
-                = TextFile::save(file, kLines) == failure(file, "soubor by byl větší, než systém dovolí");
+                = saved(file, kLines) == failure(file, "soubor by byl větší, než systém dovolí");
             std::exit(reported && test::TempDir::read(file) == "old\r\n" && entries(dir.path()) == 1 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -274,7 +284,7 @@ TEST(TextFile, AFileThisUserMayNotWriteIsLeftAlone)
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", "theirs\r\n");
     const auto refused = [&] {
-        return TextFile::save(file, kLines) == failure(file, "soubor je jen pro čtení")
+        return saved(file, kLines) == failure(file, "soubor je jen pro čtení")
                && test::TempDir::read(file) == "theirs\r\n" && entries(dir.path()) == 1;
     };
     if (geteuid() != 0) {
@@ -326,7 +336,7 @@ TEST(TextFile, ASaveRemovesItsOwnOldLeftoversAndNothingElse)
         kept.insert(others);
     }
 
-    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(saved(file, kLines), "");
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir.path()))
         left.insert(entry.path().filename().string());
