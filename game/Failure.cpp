@@ -1,5 +1,7 @@
 #include "game/Failure.h"
 
+#include "game/Utf8.h"
+
 #include <string>
 
 namespace game {
@@ -40,6 +42,13 @@ const std::error_category& fileErrorCategory()
 std::error_code make_error_code(FileError error)
 {
     return {static_cast<int>(error), fileErrorCategory()};
+}
+
+std::error_code nameNotText(const std::filesystem::path& path)
+{
+    if (Utf8::isText(path))
+        return {};
+    return Utf8::isText(path.filename()) ? FileError::FolderNameNotText : FileError::FileNameNotText;
 }
 
 }  // namespace game

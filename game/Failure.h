@@ -17,6 +17,10 @@ enum class FileError {
 const std::error_category& fileErrorCategory();
 std::error_code make_error_code(FileError error);
 
+// Why the path cannot be handed to another program as text, naming the part that is not text;
+// empty when it can.
+std::error_code nameNotText(const std::filesystem::path& path);
+
 // What failed: what was being done, to which file, and the cause. Passed up as it is and put into
 // the player's words only by FailureText.
 struct Failure {

@@ -4,7 +4,6 @@
 #include "game/Questionnaire.h"
 #include "game/Settings.h"
 #include "game/TextFile.h"
-#include "game/Utf8.h"
 #include "game/WordListFile.h"
 #include "identity/Notice.h"
 #include "screens/common/CoreText.h"
@@ -77,9 +76,8 @@ void FileActions::writeQuestionnaire()
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
-        if (!game::Utf8::isText(path)) {
-            identity::showNotice(told(
-                {game::Failure::Kind::QuestionnaireNotOpened, path, game::FileError::FolderNameNotText}));
+        if (const std::error_code notText = game::nameNotText(path)) {
+            identity::showNotice(told({game::Failure::Kind::QuestionnaireNotOpened, path, notText}));
             return;
         }
         launch(ProgramStarter::questionnaire(shown),
@@ -103,9 +101,8 @@ void FileActions::editWordList(const QString& file)
 {
     const std::filesystem::path path = game::WordListFile::pathFor(common::CoreText::toCore(file));
     const QString shown = shownName(path);
-    if (!game::Utf8::isText(path)) {
-        identity::showNotice(
-            told({game::Failure::Kind::NotOpenedInEditor, path, game::FileError::FolderNameNotText}));
+    if (const std::error_code notText = game::nameNotText(path)) {
+        identity::showNotice(told({game::Failure::Kind::NotOpenedInEditor, path, notText}));
         return;
     }
     launch(ProgramStarter::edit(shown),

@@ -222,6 +222,10 @@ TEST(Platform, NamesThatAreNotTextAreKnown)
 {
     EXPECT_TRUE(game::Utf8::isText(fs::path("/tmp/Příliš/Dotaznik.txt")));
     EXPECT_FALSE(game::Utf8::isText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")));
+    EXPECT_EQ(game::nameNotText(fs::path("/tmp/Příliš/Dotaznik.txt")), std::error_code());
+    EXPECT_EQ(game::nameNotText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")),
+              game::FileError::FolderNameNotText);
+    EXPECT_EQ(game::nameNotText(fs::path("/tmp/Zv\xF8\xEData.tlv")), game::FileError::FileNameNotText);
     EXPECT_EQ(TextFile::displayName(fs::path("/a\xFF"
                                              "b")),
               U"/a\uFFFDb");
