@@ -65,21 +65,25 @@ void FileActions::writeQuestionnaire()
         return;
     }
     const std::filesystem::path path = *questionnairePath_;
-    const QString shown = shownName(path);
-    QMessageBox* notice = identity::showNotice(QStringLiteral("Dotazník bude uložen do ") + shown);
-    connect(notice, &QMessageBox::finished, this, [this, path, shown] {
+    const std::u32string contact = common::Maker::contact.toStdU32String();
+    // A file of the player's under that name is kept: the notice names the file that will be
+    // written instead.
+    QMessageBox* notice = identity::showNotice(QStringLiteral("Dotazník bude uložen do ")
+                                               + shownName(game::Questionnaire::place(path, contact)));
+    connect(notice, &QMessageBox::finished, this, [this, path, contact] {
         if (ending_)
             return;
-        if (const game::Failure failure
-            = game::Questionnaire::write(path, common::Maker::contact.toStdU32String())) {
-            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n") + told(failure));
+        const game::Questionnaire::Written written = game::Questionnaire::write(path, contact);
+        if (written.failure) {
+            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n") + told(written.failure));
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
-        if (const std::error_code notText = game::nameNotText(path)) {
-            identity::showNotice(told({game::Failure::Kind::QuestionnaireNotOpened, path, notText}));
+        if (const std::error_code notText = game::nameNotText(written.file)) {
+            identity::showNotice(told({game::Failure::Kind::QuestionnaireNotOpened, written.file, notText}));
             return;
         }
+        const QString shown = shownName(written.file);
         launch(ProgramStarter::questionnaire(shown),
                QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
     });

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #ifndef _WIN32
@@ -257,9 +258,74 @@ TEST(Questionnaire, WrittenByteForByte)
     test::TempDir dir;
     const fs::path file = dir.path() / "Dotaznik.txt";
     EXPECT_EQ(game::Questionnaire::lines(U"hra@talvenka.cz").size(), 107u);
-    EXPECT_EQ(game::FailureText::of(game::Questionnaire::write(file, U"hra@talvenka.cz")), "");
+    const game::Questionnaire::Written written = game::Questionnaire::write(file, U"hra@talvenka.cz");
+    EXPECT_EQ(game::FailureText::of(written.failure), "");
+    EXPECT_EQ(written.file, file);
     EXPECT_EQ(test::TempDir::read(file), test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt"));
 }
+
+// Nothing of the player's is written over: only a name that is free or holds the blank
+// questionnaire takes it.
+TEST(Questionnaire, KeepsEveryOtherFileOfThatName)
+{
+    const std::string blank = test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt");
+    const std::string answers = blank + "Jméno: Hráč\r\n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // name and bytes; "/" a folder
+        std::string written;
+    };
+    const Case cases[] = {
+        {"nothing there", {}, "Dotaznik.txt"},
+        {"the blank one", {{"Dotaznik.txt", blank}}, "Dotaznik.txt"},
+        {"the player's answers", {{"Dotaznik.txt", answers}}, "Dotaznik (2).txt"},
+        {"a file of his", {{"Dotaznik.txt", "x"}, {"Dotaznik (2).txt", answers}}, "Dotaznik (3).txt"},
+        {"a blank one beside", {{"Dotaznik.txt", answers}, {"Dotaznik (2).txt", blank}}, "Dotaznik (2).txt"},
+        {"the blank one, longer", {{"Dotaznik.txt", blank + "\r\n"}}, "Dotaznik (2).txt"},
+        {"a folder", {{"Dotaznik.txt", "/"}}, "Dotaznik (2).txt"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        for (const auto& [name, bytes] : c.files) {
+            if (bytes == "/")
+                fs::create_directory(dir.path() / name);
+            else
+                dir.write(name, bytes);
+        }
+        const fs::path path = dir.path() / "Dotaznik.txt";
+        EXPECT_EQ(game::Questionnaire::place(path, U"hra@talvenka.cz"), dir.path() / c.written) << c.what;
+        const game::Questionnaire::Written written = game::Questionnaire::write(path, U"hra@talvenka.cz");
+        EXPECT_FALSE(written.failure) << c.what;
+        EXPECT_EQ(written.file, dir.path() / c.written) << c.what;
+        EXPECT_EQ(test::TempDir::read(written.file), blank) << c.what;
+        for (const auto& [name, bytes] : c.files) {
+            if (name != c.written && bytes != "/")
+                EXPECT_EQ(test::TempDir::read(dir.path() / name), bytes) << c.what << ": " << name;
+        }
+        const bool made = std::none_of(c.files.begin(), c.files.end(),
+                                       [&](const auto& file) { return file.first == c.written; });
+        EXPECT_EQ(entries(dir.path()), c.files.size() + (made ? 1 : 0)) << c.what;
+    }
+}
+
+#ifndef _WIN32
+TEST(Questionnaire, ALinkToNothingIsKeptAndAFileThatComesIsPassedOver)
+{
+    test::TempDir dir;
+    const fs::path path = dir.path() / "Dotaznik.txt";
+    fs::create_symlink(dir.path() / "jinde.txt", path);
+    EXPECT_EQ(game::Questionnaire::write(path, U"a@b.cz").file, dir.path() / "Dotaznik (2).txt");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+    EXPECT_FALSE(fs::exists(dir.path() / "jinde.txt"));
+
+    // The name chosen first is taken before the write: the write goes on to the next.
+    const fs::path placed = game::Questionnaire::place(path, U"hra@talvenka.cz");
+    EXPECT_EQ(placed, dir.path() / "Dotaznik (3).txt");
+    dir.write("Dotaznik (3).txt", "moje");
+    EXPECT_EQ(game::Questionnaire::write(path, U"hra@talvenka.cz").file, dir.path() / "Dotaznik (4).txt");
+    EXPECT_EQ(test::TempDir::read(placed), "moje");
+}
+#endif
 
 #ifndef _WIN32
 TEST(TextFile, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
