@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <span>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace game {
@@ -123,15 +126,27 @@ Step Game::newGame(Board board, RandomSource& random)
     if (!keyboards_[index(board)].newGameEnabled) {
         return {};
     }
-    Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
-    if (drawn.error != DrawError::None) {
-        return {effectOf(drawn.error), {}, {}, drawn.cause};
-    }
-    return begin(board, std::move(drawn.line));
+    try {
+        Draw drawn = WordListFile(WordListFile::pathFor(wordListFile_)).draw(random);
+        if (drawn.error != DrawError::None) {
+            return {effectOf(drawn.error), {}, {}, drawn.cause};
+        }
+        return begin(board, std::move(drawn.line));
+    } catch (const std::bad_alloc&) {
+    } catch (const std::length_error&) { }
+    // A line the memory left cannot hold is a file that cannot be read; the game goes on as it was.
+    return {Effect::FileUnreadable, {}, {}, std::make_error_code(std::errc::not_enough_memory)};
 }
 
 Step Game::begin(Board board, std::u32string secret)
 {
+    // All the memory a game needs is taken before anything changes, so a secret too large for
+    // it leaves the game as it was. The places fit in room for one per character.
+    std::u32string masked = Masking::mask(secret);
+    std::vector<std::uint32_t> places;
+    if (numbered(secret.size()))
+        places.reserve(secret.size());
+
     KeyboardStatus& k = keyboards_[index(board)];
     bars_.fill(true);
     k.topicPanelVisible = false;
@@ -142,7 +157,8 @@ Step Game::begin(Board board, std::u32string secret)
     k.newGameEnabled = false;
     k.endGameEnabled = true;
     secretText_ = std::move(secret);
-    maskedText_ = Masking::mask(secretText_);
+    maskedText_ = std::move(masked);
+    places_ = std::move(places);
     countCovered();
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;

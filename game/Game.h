@@ -87,9 +87,11 @@ public:
     Board chosenKeyboard() const { return chosen_; }
 
     // "Nová hra": draws a line from wordListFile() in the current directory. A file that is
-    // missing, unreadable or without lines starts no game and leaves everything as it was.
+    // missing, unreadable or without lines, or a line too large for the memory left, starts no
+    // game and leaves everything as it was.
     Step newGame(Board board, RandomSource& random);
-    // The new game with a line already drawn.
+    // The new game with a line already drawn. A secret too large for the memory left throws
+    // std::bad_alloc and leaves everything as it was.
     Step begin(Board board, std::u32string secret);
     Step guess(Board board, std::size_t key);
     Step endGame(Board board);  // "Konec hry"

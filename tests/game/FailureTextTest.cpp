@@ -44,6 +44,8 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
         {{Kind::WordListUnreadable, list, std::make_error_code(std::errc::is_a_directory)},
          "Soubor „Zvířata.tlv“ nelze přečíst: je to složka."},
         {{Kind::WordListUnreadable, list, {}}, "Soubor „Zvířata.tlv“ nelze přečíst."},
+        {{Kind::WordListUnreadable, list, std::make_error_code(std::errc::not_enough_memory)},
+         "Soubor „Zvířata.tlv“ nelze přečíst: nedostatek paměti."},
         {{Kind::WordListEmpty, list, {}}, "Soubor „Zvířata.tlv“ neobsahuje žádný řádek."},
         {{Kind::WordListLineTooLong, list, {}}, "Soubor „Zvířata.tlv“ obsahuje příliš dlouhý řádek."},
         {{Kind::NotOpenedInEditor, named("Jmena.tlv"), FileError::FolderNameNotText},
