@@ -1,5 +1,7 @@
 #include "files/ErrorCause.h"
 
+#include "files/Failure.h"
+
 #include <cerrno>
 #include <string_view>
 #include <utility>
@@ -35,6 +37,15 @@ constexpr std::pair<std::errc, std::string_view> kCauses[] = {
     {std::errc::cross_device_link, "soubor nelze přesunout na jiný disk"},
 };
 
+// What the game finds itself.
+constexpr std::pair<FileError, std::string_view> kOwnCauses[] = {
+    {FileError::Unencodable, "text nelze zapsat v kódování Windows-1250"},
+    {FileError::NotRegularFile, "není to obyčejný soubor"},
+    {FileError::ReadOnly, "soubor je jen pro čtení"},
+    {FileError::FileNameNotText, "název souboru není platný text"},
+    {FileError::FolderNameNotText, "název složky není platný text"},
+};
+
 }  // namespace
 
 std::string ErrorCause::of(std::error_code error, Subject subject)
@@ -59,6 +70,10 @@ std::string ErrorCause::of(std::error_code error, Subject subject)
     if (error == std::error_condition(EDQUOT, std::generic_category()))
         return "místo na disku vyhrazené uživateli je vyčerpané";
 #endif
+    for (const auto& [own, cause] : kOwnCauses) {
+        if (error == own)
+            return std::string(cause);
+    }
     for (const auto& [condition, cause] : kCauses) {
         if (error == condition)
             return std::string(cause);

@@ -3,6 +3,8 @@
 #include "files/TextFile.h"
 #include "platform/FileSystem.h"
 
+#include <fstream>
+
 namespace files {
 
 namespace {
@@ -80,6 +82,47 @@ constexpr FormLine kForm[] = {
 
 constexpr std::size_t kContactLine = 2;
 
+// Far more names than a player keeps questionnaires; past them the save fails and says so.
+constexpr int kMostNames = 1000;
+
+namespace fs = std::filesystem;
+
+// The n-th name for the questionnaire: the path itself, then "Dotaznik (2).txt" and on.
+fs::path numbered(const fs::path& path, int n)
+{
+    if (n == 1)
+        return path;
+    fs::path name = path.stem();
+    name += " (" + std::to_string(n) + ")";
+    name += path.extension();
+    return path.parent_path() / name;
+}
+
+// Whether the questionnaire may be written to `file`: nothing has its name, or it is a regular
+// file holding exactly `blank`. Only such a file is read, never a device or a pipe.
+bool mayWrite(const fs::path& file, std::string_view blank)
+{
+    std::error_code error;
+    if (fs::symlink_status(file, error).type() == fs::file_type::not_found)
+        return true;
+    if (!fs::is_regular_file(fs::status(file, error)) || fs::file_size(file, error) != blank.size() || error)
+        return false;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(blank.size(), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return in.gcount() == static_cast<std::streamsize>(blank.size()) && bytes == blank;
+}
+
+// The first name from the `from`-th on that the questionnaire may be written to; 0 for none.
+int firstWritable(const fs::path& path, std::string_view blank, int from)
+{
+    for (int n = from; n <= kMostNames; ++n) {
+        if (mayWrite(numbered(path, n), blank))
+            return n;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
@@ -93,9 +136,30 @@ std::vector<std::u32string> Questionnaire::lines(std::u32string_view contact)
     return lines;
 }
 
-std::string Questionnaire::write(const std::filesystem::path& path, std::u32string_view contact)
+fs::path Questionnaire::place(const fs::path& path, std::u32string_view contact)
 {
-    return TextFile::save(path, lines(contact));
+    const auto blank = TextFile::encode(lines(contact));
+    const int n = blank ? firstWritable(path, *blank, 1) : 1;
+    return numbered(path, n == 0 ? 1 : n);
+}
+
+Questionnaire::Written Questionnaire::write(const fs::path& path, std::u32string_view contact)
+{
+    const std::vector<std::u32string> text = lines(contact);
+    const auto blank = TextFile::encode(text);
+    if (!blank)
+        return {path, TextFile::save(path, text)};  // which says why
+    for (int n = firstWritable(path, *blank, 1); n != 0; n = firstWritable(path, *blank, n + 1)) {
+        const fs::path file = numbered(path, n);
+        std::error_code error;
+        if (fs::symlink_status(file, error).type() != fs::file_type::not_found)
+            return {file, TextFile::save(file, text)};  // the blank questionnaire, made anew
+        // Created only where no entry has the name by then, so a file that has just come is kept.
+        error = TextFile::put(file, *blank, std::nullopt, TextFile::Existing::Keep);
+        if (error != std::errc::file_exists)
+            return {file, error ? Failure {Failure::Kind::NotSaved, file, error} : Failure {}};
+    }
+    return {path, {Failure::Kind::NotSaved, path, std::make_error_code(std::errc::file_exists)}};
 }
 
 std::optional<std::filesystem::path> Questionnaire::defaultPath()

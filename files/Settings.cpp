@@ -5,6 +5,7 @@
 #include "files/FileLookup.h"
 #include "files/TextFile.h"
 #include "files/Utf8.h"
+#include "files/WordListFile.h"
 #include "platform/InputFile.h"
 
 #include <algorithm>
@@ -112,7 +113,8 @@ Settings SettingsFile::read(const fs::path& directory, std::size_t longest)
     for (std::size_t i = 0; i < values->size(); ++i) {
         const std::string& value = (*values)[i];
         settings.cut = settings.cut || value.size() > longest;
-        *targets[i] = Cp1250::decode(std::string_view(value).substr(0, longest));
+        // Editors save it as they save a word list, so it is read by the same rule.
+        *targets[i] = WordListFile::decodeLine(std::string_view(value).substr(0, longest), i == 0);
     }
     return settings;
 }
@@ -122,16 +124,15 @@ Settings SettingsFile::read(std::size_t longest)
     return read(FileLookup::currentDirectory(), longest);
 }
 
-std::string SettingsFile::write(const fs::path& directory, const Settings& settings)
+Failure SettingsFile::write(const fs::path& directory, const Settings& settings)
 {
     const fs::path path = FileLookup::resolve(directory, kName);
     if (settings.cut)
-        return "Soubor „" + Utf8::encode(TextFile::displayName(path)) + "“ má hodnotu delší než "
-               + std::to_string(kLongestValue) + " znaků, která by se uložením ztratila.";
+        return {Failure::Kind::ValueWouldBeLost, path, {}};
     return TextFile::save(path, {settings.screenMode, settings.music, settings.penaltyStyle});
 }
 
-std::string SettingsFile::write(const Settings& settings)
+Failure SettingsFile::write(const Settings& settings)
 {
     return write(FileLookup::currentDirectory(), settings);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Failure.h"
 #include "game/Game.h"
 
 #include <filesystem>
@@ -58,10 +59,9 @@ public:
     // The same in the current directory, where the game keeps its settings.
     static Settings read(std::size_t longest = kLongestValue);
     // Writes the three values, one a line, whole or not at all; values that were cut when read
-    // are not written, as their end would be lost. Returns why it failed, in Czech and naming
-    // the file; empty on success.
-    static std::string write(const std::filesystem::path& directory, const Settings& settings);
-    static std::string write(const Settings& settings);  // in the current directory
+    // are not written, as their end would be lost. Returns what failed; no failure on success.
+    static Failure write(const std::filesystem::path& directory, const Settings& settings);
+    static Failure write(const Settings& settings);  // in the current directory
 };
 
 }  // namespace files

@@ -1,7 +1,6 @@
 #include "files/TextFile.h"
 
 #include "files/Cp1250.h"
-#include "files/ErrorCause.h"
 #include "files/Utf8.h"
 #include "platform/FileSystem.h"
 
@@ -23,15 +22,9 @@ constexpr std::string_view kTemporaryEnd = ".tmp";
 // Far longer than any write takes, so another game's save in progress is never taken for one.
 constexpr auto kLeftoverAge = std::chrono::minutes(1);
 
-std::string failure(const fs::path& path, const std::string& why)
+Failure failure(const fs::path& path, std::error_code error)
 {
-    return "Soubor „" + Utf8::encode(TextFile::displayName(path)) + "“ nelze uložit: " + why + ".";
-}
-
-// A file that is saved is created where it is missing, so what can be missing is its folder.
-std::string cause(std::error_code error)
-{
-    return ErrorCause::of(error, ErrorCause::Subject::Folder);
+    return {Failure::Kind::NotSaved, path, error};
 }
 
 // The file a link finally points to; the path itself when it is no link.
@@ -115,41 +108,40 @@ std::optional<std::string> TextFile::encode(const std::vector<std::u32string>& l
     return bytes;
 }
 
-std::string TextFile::save(const fs::path& path, const std::vector<std::u32string>& lines)
+Failure TextFile::save(const fs::path& path, const std::vector<std::u32string>& lines)
 {
     const auto bytes = encode(lines);
     if (!bytes)
-        return failure(path, "text nelze zapsat v kódování Windows-1250");
+        return failure(path, FileError::Unencodable);
     std::error_code error;
     const fs::path target = followLinks(path, error);
     if (error)
-        return failure(path, cause(error));
+        return failure(path, error);
 
     std::optional<fs::perms> mode;
     const fs::file_status status = fs::status(target, error);
     if (status.type() == fs::file_type::not_found)
         error.clear();
     if (error)
-        return failure(path, cause(error));
+        return failure(path, error);
     if (fs::is_directory(status))
-        return failure(path, cause(std::make_error_code(std::errc::is_a_directory)));
+        return failure(path, std::make_error_code(std::errc::is_a_directory));
     if (fs::exists(status)) {
         if (!fs::is_regular_file(status))
-            return failure(path, "není to obyčejný soubor");
+            return failure(path, FileError::NotRegularFile);
         constexpr fs::perms writable
             = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
         // The player's own mark, which even an administrator's save must respect; beside it
         // whatever else keeps this user from writing the file (its owner, access lists).
         if ((status.permissions() & writable) == fs::perms::none)
-            return failure(path, "soubor je jen pro čtení");
+            return failure(path, FileError::ReadOnly);
         if (const std::error_code denied = platform::FileSystem::writeAccess(target))
-            return failure(path, denied == std::errc::permission_denied ? "soubor je jen pro čtení"
-                                                                        : cause(denied));
+            return failure(path, denied == std::errc::permission_denied ? FileError::ReadOnly : denied);
         mode = status.permissions();
     }
 
     if (const std::error_code failed = put(target, *bytes, mode, Existing::Replace))
-        return failure(path, cause(failed));
+        return failure(path, failed);
     return {};
 }
 
@@ -185,13 +177,7 @@ std::error_code TextFile::put(const fs::path& target, std::string_view bytes, st
 
 std::u32string TextFile::displayName(const fs::path& path)
 {
-    const std::string bytes = platform::FileSystem::nameBytes(path);
-    if (auto text = Utf8::decode(bytes))
-        return *text;
-    std::u32string text;
-    for (const unsigned char c : bytes)
-        text += c < 0x80 ? static_cast<char32_t>(c) : U'\uFFFD';
-    return text;
+    return Utf8::shownName(Utf8::decodeName(platform::FileSystem::nameBytes(path)));
 }
 
 }  // namespace files

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/Failure.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,9 +21,9 @@ public:
     static std::optional<std::string> encode(const std::vector<std::u32string>& lines);
 
     // Replaces the file by the lines. A link is written through to the file it points to; the
-    // file keeps its permissions; a file this user may not write is left alone. Returns why the
-    // save failed, in Czech and naming `path`; empty on success.
-    static std::string save(const std::filesystem::path& path, const std::vector<std::u32string>& lines);
+    // file keeps its permissions; a file this user may not write is left alone. Returns what
+    // failed (NotSaved, naming `path`); no failure on success.
+    static Failure save(const std::filesystem::path& path, const std::vector<std::u32string>& lines);
 
     // Puts the bytes in place as `target`, whole or not at all: they are written to a new hidden
     // file beside it (a name of its own, created only when no entry has it, never through a

@@ -77,36 +77,42 @@ std::pair<char32_t, std::size_t> next(std::string_view bytes)
     return {c, length};
 }
 
-}  // namespace
-
-std::optional<std::u32string> Utf8::decode(std::string_view bytes)
+// The one decoding loop; `badByte` is told of each byte that is not part of well-formed UTF-8 and
+// says whether decoding goes on past it.
+template <typename BadByte> bool decodeInto(std::string_view bytes, std::u32string& out, BadByte badByte)
 {
-    std::u32string out;
-    out.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto [c, length] = next(bytes);
-        if (length == 0)
-            return std::nullopt;
-        out.push_back(c);
-        bytes.remove_prefix(length);
-    }
-    return out;
-}
-
-std::u32string Utf8::decodeName(std::string_view bytes)
-{
-    std::u32string out;
     out.reserve(bytes.size());
     while (!bytes.empty()) {
         const auto [c, length] = next(bytes);
         if (length == 0) {
-            out.push_back(kNameByte + static_cast<unsigned char>(bytes[0]));
+            if (!badByte(static_cast<unsigned char>(bytes[0]), out))
+                return false;
             bytes.remove_prefix(1);
         } else {
             out.push_back(c);
             bytes.remove_prefix(length);
         }
     }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::u32string> Utf8::decode(std::string_view bytes)
+{
+    std::u32string out;
+    if (!decodeInto(bytes, out, [](unsigned char, std::u32string&) { return false; }))
+        return std::nullopt;
+    return out;
+}
+
+std::u32string Utf8::decodeName(std::string_view bytes)
+{
+    std::u32string out;
+    decodeInto(bytes, out, [](unsigned char byte, std::u32string& text) {
+        text.push_back(kNameByte + byte);
+        return true;
+    });
     return out;
 }
 

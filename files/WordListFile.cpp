@@ -204,6 +204,35 @@ Draw WordListFile::drawNamed(std::u32string_view name, game::RandomSource& rando
     return WordListFile(pathFor(name)).draw(random);
 }
 
+Draw WordListFile::outOfMemory()
+{
+    return {DrawError::Unreadable, {}, std::make_error_code(std::errc::not_enough_memory)};
+}
+
+Failure WordListFile::failureOf(const Draw& drawn, std::u32string_view name)
+{
+    using Kind = Failure::Kind;
+    Kind kind = Kind::None;
+    switch (drawn.error) {
+    case DrawError::None:
+        return {};
+    case DrawError::Missing:
+        kind = Kind::WordListMissing;
+        break;
+    case DrawError::Unreadable:
+        kind = Kind::WordListUnreadable;
+        break;
+    case DrawError::NoLines:
+        kind = Kind::WordListEmpty;
+        break;
+    case DrawError::LineTooLong:
+        kind = Kind::WordListLineTooLong;
+        break;
+    }
+    const std::string bytes = Utf8::encodeName(name);
+    return {kind, fs::path(std::u8string(bytes.begin(), bytes.end())), drawn.cause};
+}
+
 fs::path WordListFile::pathFor(std::u32string_view name)
 {
     return FileLookup::resolve(FileLookup::currentDirectory(), name);

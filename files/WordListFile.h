@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Failure.h"
 #include "files/LineScanner.h"
 
 #include <cstddef>
@@ -49,6 +50,10 @@ public:
     Draw draw(game::RandomSource& random) const;
     // The draw a new game takes: from the word list `name` as pathFor() finds it.
     static Draw drawNamed(std::u32string_view name, game::RandomSource& random);
+    // A draw whose line the memory left could not hold: the file counts as unreadable.
+    static Draw outOfMemory();
+    // What a draw from the word list `name` failed at; no failure for a line drawn.
+    static Failure failureOf(const Draw& drawn, std::u32string_view name);
     // k = floor(N * r) + 1 for 0 <= r < 1. A faulty r is clamped: below 0 to the first line,
     // 1 or more, infinite or not a number to the last.
     static std::uint64_t lineForFraction(std::uint64_t lines, double r);

@@ -2,6 +2,7 @@
 
 #include "files/Cp1250.h"
 #include "files/Settings.h"
+#include "files/WordListFile.h"
 
 #include <cstdlib>
 
@@ -17,6 +18,14 @@ bool survivesAsAField(const std::u32string& value)
         return false;
     }
     return value.empty() || (value[0] != U' ' && value[0] != U'\t' && value[0] != U'"');
+}
+
+// Read by the word lists' rule, a value whose bytes happen to be well-formed UTF-8 with a
+// multi-byte character reads as UTF-8, and a first one opening with a byte-order mark loses it.
+bool readAsWritten(const std::u32string& value, bool first)
+{
+    const auto bytes = files::Cp1250::encode(value);
+    return survivesAsAField(value) && bytes && files::WordListFile::decodeLine(*bytes, first) == value;
 }
 
 }  // namespace
@@ -48,13 +57,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.screenMode = files::Cp1250::decode(in.until('\x01'));
     settings.music = files::Cp1250::decode(in.until('\x01'));
     settings.penaltyStyle = files::Cp1250::decode(in.until('\x01'));
-    const std::string error = files::SettingsFile::write(directory.path(), settings);
-    if (!error.empty()) {
+    if (files::SettingsFile::write(directory.path(), settings)) {
         std::abort();  // every decoded byte can be encoded again
     }
     const files::Settings back = files::SettingsFile::read(directory.path());
-    const bool readable = survivesAsAField(settings.screenMode) && survivesAsAField(settings.music)
-                          && survivesAsAField(settings.penaltyStyle);
+    const bool readable = readAsWritten(settings.screenMode, true) && readAsWritten(settings.music, false)
+                          && readAsWritten(settings.penaltyStyle, false);
     if (readable
         && (back.screenMode != settings.screenMode || back.music != settings.music
             || back.penaltyStyle != settings.penaltyStyle)) {

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <span>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace game {
@@ -69,6 +72,9 @@ Step Game::newGame(Board board, const LineSource& draw)
 
 Step Game::begin(Board board, std::u32string secret)
 {
+    // All the memory the game needs is taken before anything changes, so a secret too large for
+    // what is left throws and leaves the game as it was.
+    MaskedText masked(std::move(secret));
     KeyboardStatus& k = keyboards_[index(board)];
     bars_.fill(true);
     k.topicPanelVisible = false;
@@ -78,7 +84,7 @@ Step Game::begin(Board board, std::u32string secret)
     pieces_.fill(false);
     k.newGameEnabled = false;
     k.endGameEnabled = true;
-    masked_.reset(std::move(secret));
+    masked_ = std::move(masked);
     lossShown_ = false;
     timers_[index(board)].winPollRunning = true;
     return settled(Effect::Started, TextChange::all());

@@ -92,9 +92,10 @@ public:
     // there is no line to play.
     using LineSource = std::function<std::optional<std::u32string>()>;
     // "Nová hra": asks for a line only while the board's button is enabled. Without one it starts
-    // no game and leaves everything as it was.
+    // no game and leaves everything as it was. A line too large for the memory left throws
+    // std::bad_alloc or std::length_error, and the game stays as it was.
     Step newGame(Board board, const LineSource& draw);
-    // The new game with a line already drawn, whatever the button.
+    // The new game with a line already drawn, whatever the button; throws as newGame does.
     Step begin(Board board, std::u32string secret);
     Step guess(Board board, std::size_t key);
     Step endGame(Board board);  // "Konec hry"

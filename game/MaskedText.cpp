@@ -66,13 +66,6 @@ MaskedText::MaskedText(std::u32string secret, std::u32string masked)
     count();
 }
 
-void MaskedText::reset(std::u32string secret)
-{
-    secret_ = std::move(secret);
-    masked_ = Masking::mask(secret_);
-    count();
-}
-
 std::span<const std::uint32_t> MaskedText::places(char32_t letter) const
 {
     if (letter >= kCountedLetters || !numbered(secret_.size()))

@@ -23,10 +23,6 @@ public:
     // Texts given as they are: the two need not agree, nor have one length.
     MaskedText(std::u32string secret, std::u32string masked);
 
-    // A new secret, masked by the masking rule. The old texts are let go of first, as a secret
-    // may be huge.
-    void reset(std::u32string secret);
-
     const std::u32string& secret() const { return secret_; }
     const std::u32string& masked() const { return masked_; }
     // Whether the masked text shows the whole secret. Kept as a count of covered characters, so

@@ -23,10 +23,7 @@ fs::path fromUtf8(const std::string& bytes)
 
 PlayFolder::Outcome failure(PlayFolder::Problem problem, const fs::path& path, const std::error_code& ec)
 {
-    // Only a copy may miss either the shared file or the player's folder; the rest ask for folders.
-    const auto subject = problem == PlayFolder::Problem::CannotSeed ? files::ErrorCause::Subject::FileOrFolder
-                                                                    : files::ErrorCause::Subject::Folder;
-    return {problem, path, ec ? files::ErrorCause::of(ec, subject) : std::string(), {}};
+    return {problem, path, ec, {}};
 }
 
 // Present under this name or one that differs only in case.
@@ -140,8 +137,12 @@ std::string PlayFolder::describe(const Outcome& outcome)
     }
     const std::u8string shown = fs::path(outcome.path).make_preferred().u8string();
     message.append(shown.begin(), shown.end());
-    if (!outcome.reason.empty()) {
-        message += " (" + outcome.reason + ")";
+    if (outcome.error) {
+        // Only a copy may miss either the shared file or the player's folder; the rest ask for
+        // folders.
+        const auto subject = outcome.problem == Problem::CannotSeed ? files::ErrorCause::Subject::FileOrFolder
+                                                                    : files::ErrorCause::Subject::Folder;
+        message += " (" + files::ErrorCause::of(outcome.error, subject) + ")";
     }
     return message;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 // The folder an installed game plays in: the player's own copy of the shared word lists and
@@ -15,7 +16,7 @@ enum class Problem { None, NoHome, SharedDataMissing, CannotCreate, CannotSeed }
 struct Outcome {
     Problem problem = Problem::None;
     std::filesystem::path path;                 // the folder or file the problem is about
-    std::string reason;                         // the system's reason in Czech, when it gave one
+    std::error_code error;                      // the system's reason, when it gave one
     std::vector<std::filesystem::path> seeded;  // names copied in, in the order copied
 };
 
@@ -31,7 +32,7 @@ std::optional<std::filesystem::path> locate(const std::optional<std::string>& xd
 Outcome seed(const std::filesystem::path& shared, const std::filesystem::path& play);
 
 // What went wrong, for the player: one line of Czech (UTF-8) naming the place and the
-// system's reason; empty when nothing did.
+// system's reason in the words of files::ErrorCause; empty when nothing did.
 std::string describe(const Outcome& outcome);
 
 }  // namespace launcher::PlayFolder

@@ -1,9 +1,9 @@
 #include "screens/frame/FileActions.h"
 
+#include "files/FailureText.h"
 #include "files/Questionnaire.h"
 #include "files/Settings.h"
 #include "files/TextFile.h"
-#include "files/Utf8.h"
 #include "files/WordListFile.h"
 #include "identity/Notice.h"
 #include "screens/common/CoreText.h"
@@ -20,6 +20,11 @@ namespace {
 QString shownName(const std::filesystem::path& path)
 {
     return QDir::toNativeSeparators(QString::fromStdU32String(files::TextFile::displayName(path)));
+}
+
+QString told(const files::Failure& failure)
+{
+    return QString::fromStdString(files::FailureText::of(failure));
 }
 
 }  // namespace
@@ -48,40 +53,37 @@ void FileActions::openPortal()
 
 void FileActions::saveSettings(const files::Settings& values)
 {
-    const std::string reason = files::SettingsFile::write(values);
     // A failed save loses nothing: the values stay on the screen for another try.
-    if (!reason.empty())
-        identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n")
-                             + QString::fromStdString(reason));
+    if (const files::Failure failure = files::SettingsFile::write(values))
+        identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n") + told(failure));
 }
 
 void FileActions::writeQuestionnaire()
 {
     if (!questionnairePath_) {
-        identity::showNotice(
-            QStringLiteral("Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."));
+        identity::showNotice(told({files::Failure::Kind::NoQuestionnaireFolder, {}, {}}));
         return;
     }
     const std::filesystem::path path = *questionnairePath_;
-    const QString shown = shownName(path);
-    QMessageBox* notice = identity::showNotice(QStringLiteral("Dotazník bude uložen do ") + shown);
-    connect(notice, &QMessageBox::finished, this, [this, path, shown] {
+    const std::u32string contact = common::Maker::contact.toStdU32String();
+    // A file of the player's under that name is kept: the notice names the file that will be
+    // written instead.
+    QMessageBox* notice = identity::showNotice(QStringLiteral("Dotazník bude uložen do ")
+                                               + shownName(files::Questionnaire::place(path, contact)));
+    connect(notice, &QMessageBox::finished, this, [this, path, contact] {
         if (ending_)
             return;
-        const std::string reason = files::Questionnaire::write(path, common::Maker::contact.toStdU32String());
-        if (!reason.empty()) {
-            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n")
-                                 + QString::fromStdString(reason));
+        const files::Questionnaire::Written written = files::Questionnaire::write(path, contact);
+        if (written.failure) {
+            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n") + told(written.failure));
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
-        if (!files::Utf8::isText(path)) {
-            identity::showNotice(
-                QStringLiteral("Dotazník %1 nelze otevřít v textovém editoru: název složky není "
-                               "platný text.")
-                    .arg(shown));
+        if (const std::error_code notText = files::nameNotText(written.file)) {
+            identity::showNotice(told({files::Failure::Kind::QuestionnaireNotOpened, written.file, notText}));
             return;
         }
+        const QString shown = shownName(written.file);
         launch(ProgramStarter::questionnaire(shown),
                QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
     });
@@ -103,10 +105,8 @@ void FileActions::editWordList(const QString& file)
 {
     const std::filesystem::path path = files::WordListFile::pathFor(common::CoreText::toCore(file));
     const QString shown = shownName(path);
-    if (!files::Utf8::isText(path)) {
-        identity::showNotice(
-            QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název složky není platný text.")
-                .arg(shown));
+    if (const std::error_code notText = files::nameNotText(path)) {
+        identity::showNotice(told({files::Failure::Kind::NotOpenedInEditor, path, notText}));
         return;
     }
     launch(ProgramStarter::edit(shown),

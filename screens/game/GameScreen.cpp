@@ -1,6 +1,6 @@
 #include "screens/game/GameScreen.h"
 
-#include "files/ErrorCause.h"
+#include "files/FailureText.h"
 #include "files/WordListFile.h"
 #include "game/CommandParser.h"
 #include "game/RandomSource.h"
@@ -26,27 +26,6 @@ namespace gamescreen {
 namespace {
 
 using game::Board;
-
-QString failureMessage(const files::Draw& drawn, const QString& file)
-{
-    switch (drawn.error) {
-    case files::DrawError::Missing:
-        return QStringLiteral("Soubor se slovy „%1“ nebyl nalezen.").arg(file);
-    case files::DrawError::Unreadable:
-        if (drawn.cause)
-            return QStringLiteral("Soubor „%1“ nelze přečíst: %2.")
-                .arg(file, QString::fromStdString(
-                               files::ErrorCause::of(drawn.cause, files::ErrorCause::Subject::File)));
-        return QStringLiteral("Soubor „%1“ nelze přečíst.").arg(file);
-    case files::DrawError::NoLines:
-        return QStringLiteral("Soubor „%1“ neobsahuje žádný řádek.").arg(file);
-    case files::DrawError::LineTooLong:
-        return QStringLiteral("Soubor „%1“ obsahuje příliš dlouhý řádek.").arg(file);
-    case files::DrawError::None:
-        break;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -146,20 +125,27 @@ void GameScreen::connectKeyboard(KeyboardPanel* panel, Board board)
     connect(panel, &KeyboardPanel::creditsClicked, this, &GameScreen::creditsRequested);
 }
 
-// The line is drawn from the word list in the current directory; a list that cannot be played
-// starts nothing and is reported.
+// The line is drawn from the word list in the current directory; a list that cannot be played,
+// or a line the memory left cannot hold, starts nothing and is reported.
 void GameScreen::newGame(Board board)
 {
     files::Draw drawn;
-    apply(game_.newGame(board, [&]() -> std::optional<std::u32string> {
-        drawn = files::WordListFile::drawNamed(game_.wordListFile(), *random_);
-        if (drawn.error != files::DrawError::None)
-            return std::nullopt;
-        return std::move(drawn.line);
-    }));
-    if (const QString message = failureMessage(drawn, common::CoreText::toQString(game_.wordListFile()));
-        !message.isEmpty())
-        emit failureReported(message);
+    game::Step step;
+    try {
+        step = game_.newGame(board, [&]() -> std::optional<std::u32string> {
+            drawn = files::WordListFile::drawNamed(game_.wordListFile(), *random_);
+            if (drawn.error != files::DrawError::None)
+                return std::nullopt;
+            return std::move(drawn.line);
+        });
+    } catch (const std::bad_alloc&) {
+        drawn = files::WordListFile::outOfMemory();
+    } catch (const std::length_error&) {
+        drawn = files::WordListFile::outOfMemory();
+    }
+    apply(step);
+    if (const files::Failure failure = files::WordListFile::failureOf(drawn, game_.wordListFile()))
+        emit failureReported(QString::fromStdString(files::FailureText::of(failure)));
 }
 
 void GameScreen::runCommand()

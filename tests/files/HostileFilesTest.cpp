@@ -144,7 +144,7 @@ TEST(HostileFiles, APlayFolderDeeperThanThePathLimitStillPlays)
     EXPECT_EQ(drawn.line, U"Jan");
     files::Settings window;
     window.screenMode = U"Window";
-    EXPECT_EQ(files::SettingsFile::write(window), "");
+    EXPECT_FALSE(files::SettingsFile::write(window));
     EXPECT_EQ(files::SettingsFile::read().screenMode, U"Window");
 
     // Taken apart from the inside.

@@ -1,5 +1,6 @@
 #include "files/Settings.h"
 #include "files/Cp1250.h"
+#include "files/FailureText.h"
 
 #include "TempDir.h"
 
@@ -131,6 +132,33 @@ TEST(SettingsFile, ReadsTheShippedFile)
     EXPECT_EQ(s.penaltyStyle, U"Klasická");
 }
 
+// Read by the word lists' rule, as every editor on Linux saves UTF-8.
+TEST(SettingsFile, ReadsUtf8AndWindows1250Alike)
+{
+    test::TempDir dir;
+    struct Case {
+        std::string bytes;
+        std::u32string screenMode, music, penaltyStyle;
+    };
+    const Case cases[] = {
+        {shipped(), U"FullScreen", U"Vypnutá", U"Klasická"},
+        {"FullScreen\nVypnut\xC3\xA1\nKlasick\xC3\xA1\n", U"FullScreen", U"Vypnutá", U"Klasická"},
+        {"\xEF\xBB\xBFWindow\r\nVypnut\xC3\xA1\r\nUkazatel\r\n", U"Window", U"Vypnutá", U"Ukazatel"},
+        {"\xEF\xBB\xBFWindow\r\nZapnuto\r\nKlasick\xE1\r\n", U"Window", U"Zapnuto", U"Klasická"},
+        // Each line by itself: a Windows-1250 line beside a UTF-8 one stays Windows-1250.
+        {"Window\r\nVypnut\xE1\r\nKlasick\xC3\xA1\r\n", U"Window", U"Vypnutá", U"Klasická"},
+    };
+    for (const Case& c : cases) {
+        dir.write("Talvenka.ini", c.bytes);
+        const Settings s = SettingsFile::read(dir.path());
+        EXPECT_EQ((std::vector<std::u32string> {s.screenMode, s.music, s.penaltyStyle}),
+                  (std::vector<std::u32string> {c.screenMode, c.music, c.penaltyStyle}))
+            << c.bytes;
+    }
+    dir.write("Talvenka.ini", "FullScreen\r\nVypnut\xC3\xA1\r\nKlasick\xC3\xA1\r\n");
+    EXPECT_EQ(SettingsFile::read(dir.path()).style(), PenaltyStyle::Classic);
+}
+
 TEST(SettingsFile, FieldsThatCannotBeReadKeepTheirDesignValues)
 {
     test::TempDir dir;
@@ -205,7 +233,7 @@ TEST(SettingsFile, AFieldThatRunsOnPastTheLongestValueEndsTheReading)
     const Settings endless = SettingsFile::read(dir.path());
     EXPECT_EQ(endless.music, U"Vypnutá");
     EXPECT_TRUE(endless.cut);
-    EXPECT_NE(SettingsFile::write(dir.path(), endless).find("má hodnotu delší než"), std::string::npos);
+    EXPECT_EQ(SettingsFile::write(dir.path(), endless).kind, files::Failure::Kind::ValueWouldBeLost);
 #endif
 }
 
@@ -244,7 +272,7 @@ TEST(SettingsFile, WritesThreeLinesInWindows1250)
     Settings s;
     s.screenMode = U"Window";
     s.penaltyStyle = U"klasická";
-    EXPECT_EQ(SettingsFile::write(dir.path(), s), "");
+    EXPECT_EQ(files::FailureText::of(SettingsFile::write(dir.path(), s)), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "TALVENKA.INI"), "Window\r\nVypnut\xE1\r\nklasick\xE1\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // no temporary left
 
@@ -254,7 +282,7 @@ TEST(SettingsFile, WritesThreeLinesInWindows1250)
     EXPECT_EQ(back.penaltyStyle, s.penaltyStyle);
 
     test::TempDir fresh;
-    EXPECT_EQ(SettingsFile::write(fresh.path(), Settings {}), "");
+    EXPECT_EQ(files::FailureText::of(SettingsFile::write(fresh.path(), Settings {})), "");
     EXPECT_EQ(test::TempDir::read(fresh.path() / "Talvenka.ini"), shipped());
 }
 
@@ -264,22 +292,22 @@ TEST(SettingsFile, FailedSaveLeavesTheOldFile)
     dir.write("Talvenka.ini", shipped());
     Settings unencodable;
     unencodable.music = U"Hudba ♫";
-    EXPECT_NE(SettingsFile::write(dir.path(), unencodable), "");
+    EXPECT_NE(files::FailureText::of(SettingsFile::write(dir.path(), unencodable)), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "Talvenka.ini"), shipped());
 
-    EXPECT_NE(SettingsFile::write(dir.path() / "missing", Settings {}), "");
+    EXPECT_NE(files::FailureText::of(SettingsFile::write(dir.path() / "missing", Settings {})), "");
 
     // A value cut when read would lose its end: the save is refused and says why.
     const Settings cut = SettingsFile::read(dir.path(), 4);
     ASSERT_TRUE(cut.cut);
-    const std::string tooLong = SettingsFile::write(dir.path(), cut);
+    const std::string tooLong = files::FailureText::of(SettingsFile::write(dir.path(), cut));
     EXPECT_NE(tooLong.find("Talvenka.ini“ má hodnotu delší než"), std::string::npos) << tooLong;
     EXPECT_EQ(test::TempDir::read(dir.path() / "Talvenka.ini"), shipped());
 
     test::TempDir blocked;
     std::filesystem::create_directory(blocked.path() / "Talvenka.ini");
     blocked.write("Talvenka.ini/keep", "x");
-    EXPECT_NE(SettingsFile::write(blocked.path(), Settings {}), "");
+    EXPECT_NE(files::FailureText::of(SettingsFile::write(blocked.path(), Settings {})), "");
     EXPECT_TRUE(std::filesystem::is_directory(blocked.path() / "Talvenka.ini"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(blocked.path()), {}), 1);
 }

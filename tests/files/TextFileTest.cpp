@@ -1,4 +1,5 @@
 #include "files/TextFile.h"
+#include "files/FailureText.h"
 #include "files/Questionnaire.h"
 #include "files/Utf8.h"
 #include "platform/FileSystem.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #ifndef _WIN32
@@ -44,6 +46,12 @@ std::string failure(const fs::path& path, const std::string& why)
     return "Soubor „" + std::string(name.begin(), name.end()) + "“ nelze uložit: " + why + ".";
 }
 
+// The save's failure as the player reads it.
+std::string saved(const fs::path& path, const std::vector<std::u32string>& lines)
+{
+    return files::FailureText::of(TextFile::save(path, lines));
+}
+
 constexpr fs::perms kWriteBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
 }  // namespace
@@ -52,11 +60,11 @@ TEST(TextFile, ReplacesTheFileWholeAndLeavesNothingBeside)
 {
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", "old\r\nlines\r\nhere\r\nfourth\r\n");
-    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(saved(file, kLines), "");
     EXPECT_EQ(test::TempDir::read(file), kBytes);
     EXPECT_EQ(entries(dir.path()), 1u);
 
-    EXPECT_EQ(TextFile::save(dir.path() / "new.txt", {U"", U" a"}), "");
+    EXPECT_EQ(saved(dir.path() / "new.txt", {U"", U" a"}), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "new.txt"), "\r\n a\r\n");
 }
 
@@ -64,19 +72,22 @@ TEST(TextFile, AFailedSaveKeepsTheOldFileAndNamesThePlayersFileWithTheCause)
 {
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", kBytes);
-    EXPECT_EQ(TextFile::save(file, {U"Hudba ♫"}), failure(file, "text nelze zapsat v kódování Windows-1250"));
+    // What failed travels as it is; only the wording place makes words of it.
+    EXPECT_EQ(TextFile::save(file, {U"Hudba ♫"}),
+              (files::Failure {files::Failure::Kind::NotSaved, file, files::FileError::Unencodable}));
+    EXPECT_EQ(saved(file, {U"Hudba ♫"}), failure(file, "text nelze zapsat v kódování Windows-1250"));
     EXPECT_EQ(test::TempDir::read(file), kBytes);
 
     // Root-proof: no permission is needed to be refused by a folder that is a file.
     const fs::path notAFolder = dir.write("soubor", "x");
-    EXPECT_EQ(TextFile::save(notAFolder / "Talvenka.ini", kLines),
+    EXPECT_EQ(saved(notAFolder / "Talvenka.ini", kLines),
               failure(notAFolder / "Talvenka.ini", "složka neexistuje"));
     // A file to be saved is made where it is missing: what is missing is its folder.
-    EXPECT_EQ(TextFile::save(dir.path() / "chybi" / "Talvenka.ini", kLines),
+    EXPECT_EQ(saved(dir.path() / "chybi" / "Talvenka.ini", kLines),
               failure(dir.path() / "chybi" / "Talvenka.ini", "složka neexistuje"));
 
     fs::create_directory(dir.path() / "Dotaznik.txt");
-    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines),
+    EXPECT_EQ(saved(dir.path() / "Dotaznik.txt", kLines),
               failure(dir.path() / "Dotaznik.txt", "je to složka"));
     EXPECT_EQ(entries(dir.path()), 3u);
 }
@@ -88,7 +99,7 @@ TEST(TextFile, AFileWithoutWritePermissionIsLeftAsItWas)
     fs::permissions(file, kWriteBits, fs::perm_options::remove);
     const fs::perms before = fs::status(file).permissions();
     // Refused by the mark itself, so also when running as an administrator.
-    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "soubor je jen pro čtení"));
+    EXPECT_EQ(saved(file, kLines), failure(file, "soubor je jen pro čtení"));
     EXPECT_EQ(test::TempDir::read(file), "mine\r\n");
     EXPECT_EQ(fs::status(file).permissions(), before);
     EXPECT_EQ(entries(dir.path()), 1u);
@@ -100,7 +111,7 @@ TEST(TextFile, AReplacedFileKeepsItsPermissions)
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", "x");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(saved(file, kLines), "");
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -111,18 +122,18 @@ TEST(TextFile, ALinkIsWrittenThroughToItsTarget)
     fs::create_directory(dir.path() / "jinde");
     const fs::path target = dir.write("jinde/nastaveni.ini", "old\r\n");
     fs::create_symlink("jinde/nastaveni.ini", dir.path() / "Talvenka.ini");
-    EXPECT_EQ(TextFile::save(dir.path() / "Talvenka.ini", kLines), "");
+    EXPECT_EQ(saved(dir.path() / "Talvenka.ini", kLines), "");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() / "Talvenka.ini")));
     EXPECT_EQ(test::TempDir::read(target), kBytes);
     EXPECT_EQ(entries(dir.path() / "jinde"), 1u);
 
     // A link to nothing yet creates the file it names.
     fs::create_symlink(dir.path() / "jinde" / "novy.txt", dir.path() / "Dotaznik.txt");
-    EXPECT_EQ(TextFile::save(dir.path() / "Dotaznik.txt", kLines), "");
+    EXPECT_EQ(saved(dir.path() / "Dotaznik.txt", kLines), "");
     EXPECT_EQ(test::TempDir::read(dir.path() / "jinde" / "novy.txt"), kBytes);
 
     fs::create_symlink("smycka", dir.path() / "smycka");
-    EXPECT_EQ(TextFile::save(dir.path() / "smycka", kLines),
+    EXPECT_EQ(saved(dir.path() / "smycka", kLines),
               failure(dir.path() / "smycka", "odkazy na soubor tvoří smyčku"));
 }
 
@@ -143,7 +154,7 @@ TEST(TextFile, AWriteThatFailsHalfWayLeavesTheOldFileWholeAndNothingBeside)
     const fs::path file = dir.write("Dotaznik.txt", "old\r\n");
     // A size limit makes the write fail after a few bytes, as a full disk does.
     std::string result;
-    ASSERT_NO_FATAL_FAILURE(test::withFileSizeLimit(8, [&] { result = TextFile::save(file, kLines); }));
+    ASSERT_NO_FATAL_FAILURE(test::withFileSizeLimit(8, [&] { result = saved(file, kLines); }));
     EXPECT_EQ(result, failure(file, "soubor by byl větší, než systém dovolí"));
     EXPECT_EQ(test::TempDir::read(file), "old\r\n");
     EXPECT_EQ(entries(dir.path()), 1u);
@@ -156,7 +167,7 @@ TEST(TextFile, AFolderWithoutWriteRightsSaysAccessDeniedAndKeepsNothing)
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", kBytes);
     fs::permissions(dir.path(), kWriteBits, fs::perm_options::remove);
-    EXPECT_EQ(TextFile::save(file, kLines), failure(file, "přístup byl odepřen"));
+    EXPECT_EQ(saved(file, kLines), failure(file, "přístup byl odepřen"));
     fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(entries(dir.path()), 1u);
 }
@@ -187,9 +198,24 @@ TEST(Platform, NamesThatAreNotTextAreKnown)
 {
     EXPECT_TRUE(files::Utf8::isText(fs::path("/tmp/Příliš/Dotaznik.txt")));
     EXPECT_FALSE(files::Utf8::isText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")));
+    EXPECT_EQ(files::nameNotText(fs::path("/tmp/Příliš/Dotaznik.txt")), std::error_code());
+    EXPECT_EQ(files::nameNotText(fs::path("/tmp/P\xF8\xEDli\x9A/Dotaznik.txt")),
+              files::FileError::FolderNameNotText);
+    EXPECT_EQ(files::nameNotText(fs::path("/tmp/Zv\xF8\xED"
+                                          "ata.tlv")),
+              files::FileError::FileNameNotText);
     EXPECT_EQ(TextFile::displayName(fs::path("/a\xFF"
                                              "b")),
               U"/a\uFFFDb");
+}
+
+// The notices name a file as the chooser lists it: only the byte that is not text is replaced.
+TEST(TextFile, ANameIsShownAsTheChooserShowsIt)
+{
+    const std::string bytes = "Zv\xC3\xAD\xC5\x99"
+                              "ata\xFF.tlv";
+    EXPECT_EQ(TextFile::displayName(fs::path("/hra") / bytes), U"/hra/Zvířata\uFFFD.tlv");
+    EXPECT_EQ(TextFile::displayName(bytes), files::Utf8::shownName(files::Utf8::decodeName(bytes)));
 }
 #endif
 
@@ -209,9 +235,75 @@ TEST(Questionnaire, WrittenByteForByte)
     test::TempDir dir;
     const fs::path file = dir.path() / "Dotaznik.txt";
     EXPECT_EQ(files::Questionnaire::lines(U"hra@talvenka.cz").size(), 107u);
-    EXPECT_EQ(files::Questionnaire::write(file, U"hra@talvenka.cz"), "");
+    const files::Questionnaire::Written written = files::Questionnaire::write(file, U"hra@talvenka.cz");
+    EXPECT_EQ(files::FailureText::of(written.failure), "");
+    EXPECT_EQ(written.file, file);
     EXPECT_EQ(test::TempDir::read(file), test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt"));
 }
+
+// Nothing of the player's is written over: only a name that is free or holds the blank
+// questionnaire takes it.
+TEST(Questionnaire, KeepsEveryOtherFileOfThatName)
+{
+    const std::string blank = test::TempDir::read(TALVENKA_TEST_DIR "/Dotaznik.expected.txt");
+    const std::string answers = blank + "Jméno: Hráč\r\n";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;  // name and bytes; "/" a folder
+        std::string written;
+    };
+    const Case cases[] = {
+        {"nothing there", {}, "Dotaznik.txt"},
+        {"the blank one", {{"Dotaznik.txt", blank}}, "Dotaznik.txt"},
+        {"the player's answers", {{"Dotaznik.txt", answers}}, "Dotaznik (2).txt"},
+        {"a file of his", {{"Dotaznik.txt", "x"}, {"Dotaznik (2).txt", answers}}, "Dotaznik (3).txt"},
+        {"a blank one beside", {{"Dotaznik.txt", answers}, {"Dotaznik (2).txt", blank}}, "Dotaznik (2).txt"},
+        {"the blank one, longer", {{"Dotaznik.txt", blank + "\r\n"}}, "Dotaznik (2).txt"},
+        {"a folder", {{"Dotaznik.txt", "/"}}, "Dotaznik (2).txt"},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        for (const auto& [name, bytes] : c.files) {
+            if (bytes == "/")
+                fs::create_directory(dir.path() / name);
+            else
+                dir.write(name, bytes);
+        }
+        const fs::path path = dir.path() / "Dotaznik.txt";
+        EXPECT_EQ(files::Questionnaire::place(path, U"hra@talvenka.cz"), dir.path() / c.written) << c.what;
+        const files::Questionnaire::Written written = files::Questionnaire::write(path, U"hra@talvenka.cz");
+        EXPECT_FALSE(written.failure) << c.what;
+        EXPECT_EQ(written.file, dir.path() / c.written) << c.what;
+        EXPECT_EQ(test::TempDir::read(written.file), blank) << c.what;
+        for (const auto& [name, bytes] : c.files) {
+            if (name != c.written && bytes != "/") {
+                EXPECT_EQ(test::TempDir::read(dir.path() / name), bytes) << c.what << ": " << name;
+            }
+        }
+        const bool made = std::none_of(c.files.begin(), c.files.end(),
+                                       [&](const auto& file) { return file.first == c.written; });
+        EXPECT_EQ(entries(dir.path()), c.files.size() + (made ? 1 : 0)) << c.what;
+    }
+}
+
+#ifndef _WIN32
+TEST(Questionnaire, ALinkToNothingIsKeptAndAFileThatComesIsPassedOver)
+{
+    test::TempDir dir;
+    const fs::path path = dir.path() / "Dotaznik.txt";
+    fs::create_symlink(dir.path() / "jinde.txt", path);
+    EXPECT_EQ(files::Questionnaire::write(path, U"a@b.cz").file, dir.path() / "Dotaznik (2).txt");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path)));
+    EXPECT_FALSE(fs::exists(dir.path() / "jinde.txt"));
+
+    // The name chosen first is taken before the write: the write goes on to the next.
+    const fs::path placed = files::Questionnaire::place(path, U"hra@talvenka.cz");
+    EXPECT_EQ(placed, dir.path() / "Dotaznik (3).txt");
+    dir.write("Dotaznik (3).txt", "moje");
+    EXPECT_EQ(files::Questionnaire::write(path, U"hra@talvenka.cz").file, dir.path() / "Dotaznik (4).txt");
+    EXPECT_EQ(test::TempDir::read(placed), "moje");
+}
+#endif
 
 #ifndef _WIN32
 TEST(TextFile, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
@@ -227,7 +319,7 @@ TEST(TextFile, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
             small.rlim_cur = 8;
             setrlimit(RLIMIT_FSIZE, &small);
             const bool reported
-                = TextFile::save(file, kLines) == failure(file, "soubor by byl větší, než systém dovolí");
+                = saved(file, kLines) == failure(file, "soubor by byl větší, než systém dovolí");
             std::exit(reported && test::TempDir::read(file) == "old\r\n" && entries(dir.path()) == 1 ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -240,7 +332,7 @@ TEST(TextFile, AFileThisUserMayNotWriteIsLeftAlone)
     test::TempDir dir;
     const fs::path file = dir.write("Talvenka.ini", "theirs\r\n");
     const auto refused = [&] {
-        return TextFile::save(file, kLines) == failure(file, "soubor je jen pro čtení")
+        return saved(file, kLines) == failure(file, "soubor je jen pro čtení")
                && test::TempDir::read(file) == "theirs\r\n" && entries(dir.path()) == 1;
     };
     if (geteuid() != 0) {
@@ -292,7 +384,7 @@ TEST(TextFile, ASaveRemovesItsOwnOldLeftoversAndNothingElse)
         kept.insert(others);
     }
 
-    EXPECT_EQ(TextFile::save(file, kLines), "");
+    EXPECT_EQ(saved(file, kLines), "");
     std::set<std::string> left;
     for (const auto& entry : fs::directory_iterator(dir.path()))
         left.insert(entry.path().filename().string());

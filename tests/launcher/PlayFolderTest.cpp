@@ -66,9 +66,10 @@ TEST(PlayFolder, EachProblemIsToldWithItsPlaceAndReason)
     std::vector<std::string> messages;
     const std::u8string place = fs::path(u8"/home/hráč/x").make_preferred().u8string();
     for (const auto problem : problems) {
-        const std::string message
-            = PlayFolder::describe({problem, fs::path(u8"/home/hráč/x"), "Disk full", {}});
-        EXPECT_NE(message.find(std::string(place.begin(), place.end()) + " (Disk full)"), std::string::npos)
+        const std::string message = PlayFolder::describe(
+            {problem, fs::path(u8"/home/hráč/x"), std::make_error_code(std::errc::no_space_on_device), {}});
+        EXPECT_NE(message.find(std::string(place.begin(), place.end()) + " (disk je plný)"),
+                  std::string::npos)
             << message;
         EXPECT_EQ(std::count(messages.begin(), messages.end(), message), 0);
         messages.push_back(message);
@@ -89,7 +90,7 @@ TEST(PlayFolder, SeedsWhatIsMissingAndKeepsWhatThePlayerHas)
     const fs::path play = dir.path() / u8"Hráč" / "talvenka";
 
     const auto first = PlayFolder::seed(dir.path() / "shared", play);
-    ASSERT_EQ(first.problem, PlayFolder::Problem::None) << first.reason;
+    ASSERT_EQ(first.problem, PlayFolder::Problem::None) << first.error.message();
     EXPECT_EQ(sorted(first.seeded),
               (std::vector<fs::path> {"Fauna.tlv", "Jmena.tlv", "Talvenka.ini", fs::path(u8"Zvířata.tlv")}));
     EXPECT_EQ(test::TempDir::read(play / u8"Zvířata.tlv"), "shipped\r\n");
@@ -105,7 +106,7 @@ TEST(PlayFolder, SeedsWhatIsMissingAndKeepsWhatThePlayerHas)
     dir.write("Hráč/talvenka/vlastni.tlv", "own\r\n");
 
     const auto second = PlayFolder::seed(dir.path() / "shared", play);
-    ASSERT_EQ(second.problem, PlayFolder::Problem::None) << second.reason;
+    ASSERT_EQ(second.problem, PlayFolder::Problem::None) << second.error.message();
     EXPECT_EQ(second.seeded, std::vector<fs::path> {"Fauna.tlv"});
     EXPECT_EQ(test::TempDir::read(play / "Talvenka.ini"), "mine\r\n");
     EXPECT_EQ(test::TempDir::read(play / "JMENA.TLV"), "my names\r\n");
@@ -130,7 +131,7 @@ TEST(PlayFolder, ReportsWhatStopsIt)
     const auto underFile = PlayFolder::seed(dir.path() / "shared", blocker / "play");
     EXPECT_EQ(underFile.problem, PlayFolder::Problem::CannotCreate);
     EXPECT_EQ(underFile.path, blocker / "play");
-    EXPECT_FALSE(underFile.reason.empty());
+    EXPECT_TRUE(underFile.error);
 
     const auto isFile = PlayFolder::seed(dir.path() / "shared", blocker);
     EXPECT_EQ(isFile.problem, PlayFolder::Problem::CannotCreate);
@@ -151,7 +152,7 @@ TEST(PlayFolder, SeedingNeverWritesThroughANameLyingInTheFolder)
     fs::create_directory(play / "Jmena.tlv.seeding");
 
     const auto outcome = PlayFolder::seed(dir.path() / "shared", play);
-    ASSERT_EQ(outcome.problem, PlayFolder::Problem::None) << outcome.reason;
+    ASSERT_EQ(outcome.problem, PlayFolder::Problem::None) << outcome.error.message();
     EXPECT_EQ(sorted(outcome.seeded), (std::vector<fs::path> {"Jmena.tlv", "Talvenka.ini"}));
     EXPECT_EQ(test::TempDir::read(mine), "player's own\r\n");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(play / "Talvenka.ini")));
@@ -172,7 +173,9 @@ TEST(PlayFolder, ACopyCutShortSaysWhy)
         test::withFileSizeLimit(1024, [&] { outcome = PlayFolder::seed(dir.path() / "shared", play); }));
     EXPECT_EQ(outcome.problem, PlayFolder::Problem::CannotSeed);
     EXPECT_EQ(outcome.path, play / "Jmena.tlv");
-    EXPECT_EQ(outcome.reason, "soubor by byl větší, než systém dovolí");
+    EXPECT_EQ(outcome.error, std::errc::file_too_large);
+    const std::string told = PlayFolder::describe(outcome);
+    EXPECT_NE(told.find(" (soubor by byl větší, než systém dovolí)"), std::string::npos) << told;
     EXPECT_TRUE(fs::is_empty(play));
 }
 #endif

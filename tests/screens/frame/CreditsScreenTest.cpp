@@ -53,28 +53,47 @@ TEST_F(CreditsScreenTest, QuestionnaireIsWrittenAfterTheNoticeThenOpened)
     EXPECT_EQ(launches_->started[0], frame::ProgramStarter::questionnaire(questionnaireFile()));
     EXPECT_EQ(navigator_->window(Screen::Credits), credits);
 
-    // Every click writes the whole file afresh, over what the player typed.
-    QFile file(questionnaireFile());
-    ASSERT_TRUE(file.open(QIODevice::Append));
-    file.write("moje odpovedi\r\n");
-    file.close();
+    // A blank questionnaire is written afresh under its name.
     clickQuestionnaire();
     acceptNotices();
     EXPECT_EQ(written(), expected());
-    EXPECT_EQ(launches_->started.size(), 2u);
+    ASSERT_EQ(launches_->started.size(), 2u);
+    EXPECT_EQ(launches_->started[1], launches_->started[0]);
+}
+
+TEST_F(CreditsScreenTest, AFilledInQuestionnaireIsKeptAndTheNewOneNamed)
+{
+    ASSERT_NE(openCredits(), nullptr);
+    QFile file(questionnaireFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(expected() + "moje odpovedi\r\n");
+    file.close();
+
+    clickQuestionnaire();
+    const QString beside = filePath(QStringLiteral("Dotaznik (2).txt"));
+    EXPECT_EQ(notices(),
+              QStringList {QStringLiteral("Dotazník bude uložen do ") + QDir::toNativeSeparators(beside)});
+    acceptNotices();
+    EXPECT_EQ(written(), expected() + "moje odpovedi\r\n");
+    QFile made(beside);
+    ASSERT_TRUE(made.open(QIODevice::ReadOnly));
+    EXPECT_EQ(made.readAll(), expected());
+    ASSERT_EQ(launches_->started.size(), 1u);
+    EXPECT_EQ(launches_->started[0], frame::ProgramStarter::questionnaire(QDir::toNativeSeparators(beside)));
 }
 
 TEST_F(CreditsScreenTest, UnwritableQuestionnaireIsReportedAndNothingStarts)
 {
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("Dotaznik.txt"));
+    const QString missing = filePath(QStringLiteral("chybi/Dotaznik.txt"));
+    navigator_->setQuestionnairePath(std::filesystem::path(missing.toStdU32String()));
     ASSERT_NE(openCredits(), nullptr);
     clickQuestionnaire();
     acceptNotices();
     const QStringList shown = notices();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0],
-              QStringLiteral("Dotazník se nepodařilo uložit.\nSoubor „%1“ nelze uložit: je to složka.")
-                  .arg(QDir::toNativeSeparators(questionnaireFile())));
+              QStringLiteral("Dotazník se nepodařilo uložit.\nSoubor „%1“ nelze uložit: složka neexistuje.")
+                  .arg(QDir::toNativeSeparators(missing)));
     EXPECT_TRUE(launches_->started.empty());
     EXPECT_NE(navigator_->window(Screen::Credits), nullptr);
 }

@@ -218,6 +218,23 @@ TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
     EXPECT_NE(game(), nullptr);
 }
 
+#ifndef Q_OS_WIN
+// The editor gets the name as text; a name that is not would open another file. The notice
+// blames the part of the path that is not text.
+TEST_F(NavigatorTest, DateditRefusesANameThatIsNotTextAndSaysWhose)
+{
+    navigator_->show(Screen::Game);
+    game()->setWordListFile(QStringLiteral("Zv") + QChar(0xDCFF) + QStringLiteral(".tlv"));  // byte 0xFF
+    typeCommand(QStringLiteral("Datedit"));
+    EXPECT_TRUE(launches_->started.empty());
+    EXPECT_EQ(notices(),
+              QStringList {QStringLiteral("Soubor %1 nelze otevřít v textovém editoru: název souboru "
+                                          "není platný text.")
+                               .arg(filePath(QStringLiteral("Zv\uFFFD.tlv")))})
+        << notices().join(QLatin1Char('\n')).toStdString();
+}
+#endif
+
 TEST_F(NavigatorTest, DateditOpensTheFileANewGameReadsWhateverTheCaseOfItsName)
 {
     QFile list(filePath("Jmena.tlv"));

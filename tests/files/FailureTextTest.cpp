@@ -1,0 +1,61 @@
+#include "files/FailureText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using files::Failure;
+using files::FileError;
+
+namespace {
+
+std::filesystem::path named(const std::string& bytes)
+{
+    return std::filesystem::path(std::u8string(bytes.begin(), bytes.end()));
+}
+
+}  // namespace
+
+// Every failure the player may read, in the one place that words them. How a name that is not
+// text is shown is the file writer's rule, tested with it.
+TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
+{
+    using Kind = Failure::Kind;
+    const std::filesystem::path ini = named("Talvenka.ini");
+    const std::filesystem::path list = named("Zvířata.tlv");
+    const struct {
+        Failure failure;
+        std::string text;
+    } cases[] = {
+        {{}, ""},
+        {{Kind::NotSaved, ini, FileError::Unencodable},
+         "Soubor „Talvenka.ini“ nelze uložit: text nelze zapsat v kódování Windows-1250."},
+        {{Kind::NotSaved, ini, FileError::ReadOnly},
+         "Soubor „Talvenka.ini“ nelze uložit: soubor je jen pro čtení."},
+        {{Kind::NotSaved, ini, FileError::NotRegularFile},
+         "Soubor „Talvenka.ini“ nelze uložit: není to obyčejný soubor."},
+        {{Kind::NotSaved, ini, std::make_error_code(std::errc::no_such_file_or_directory)},
+         "Soubor „Talvenka.ini“ nelze uložit: složka neexistuje."},
+        {{Kind::ValueWouldBeLost, ini, {}},
+         "Soubor „Talvenka.ini“ má hodnotu delší než 4194304 znaků, která by se uložením ztratila."},
+        {{Kind::WordListMissing, list, std::make_error_code(std::errc::no_such_file_or_directory)},
+         "Soubor se slovy „Zvířata.tlv“ nebyl nalezen."},
+        {{Kind::WordListUnreadable, list, std::make_error_code(std::errc::is_a_directory)},
+         "Soubor „Zvířata.tlv“ nelze přečíst: je to složka."},
+        {{Kind::WordListUnreadable, list, {}}, "Soubor „Zvířata.tlv“ nelze přečíst."},
+        {{Kind::WordListUnreadable, list, std::make_error_code(std::errc::not_enough_memory)},
+         "Soubor „Zvířata.tlv“ nelze přečíst: nedostatek paměti."},
+        {{Kind::WordListEmpty, list, {}}, "Soubor „Zvířata.tlv“ neobsahuje žádný řádek."},
+        {{Kind::WordListLineTooLong, list, {}}, "Soubor „Zvířata.tlv“ obsahuje příliš dlouhý řádek."},
+        {{Kind::NotOpenedInEditor, named("Jmena.tlv"), FileError::FolderNameNotText},
+         "Soubor Jmena.tlv nelze otevřít v textovém editoru: název složky není platný text."},
+        {{Kind::QuestionnaireNotOpened, named("Dotaznik.txt"), FileError::FolderNameNotText},
+         "Dotazník Dotaznik.txt nelze otevřít v textovém editoru: název složky není platný "
+         "text."},
+        {{Kind::NoQuestionnaireFolder, {}, {}},
+         "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::FailureText::of(c.failure), c.text) << static_cast<int>(c.failure.kind);
+}
