@@ -35,6 +35,8 @@ struct Failure {
         NotOpenedInEditor,       // a file could not be handed to the text editor
         QuestionnaireNotOpened,  // ... nor the questionnaire
         NoQuestionnaireFolder,   // no folder to write the questionnaire in
+        GameNotStarted,          // the launcher could not start the game's program
+        GameFileNotStarted,      // ... nor find its file, so the file is what is missing
     };
 
     Kind kind = Kind::None;

@@ -48,8 +48,38 @@ std::string FailureText::of(const Failure& failure)
                + ".";
     case Kind::NoQuestionnaireFolder:
         return "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit.";
+    case Kind::GameNotStarted:
+    case Kind::GameFileNotStarted:
+        return "Hru " + name + " nelze spustit: "
+               + ErrorCause::of(failure.error,
+                                failure.kind == Kind::GameNotStarted ? Subject::FileOrFolder : Subject::File)
+               + ".";
     }
     return {};
+}
+
+std::string FailureText::heading(Attempt attempt, const std::string& name)
+{
+    switch (attempt) {
+    case Attempt::SaveSettings:
+        return "Nastavení se nepodařilo uložit.";
+    case Attempt::SaveQuestionnaire:
+        return "Dotazník se nepodařilo uložit.";
+    case Attempt::OpenHelp:
+        return "Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba.";
+    case Attempt::OpenPortal:
+        return "Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba.";
+    case Attempt::EditWordList:
+        return "Soubor " + name + " se nepodařilo otevřít v textovém editoru.";
+    case Attempt::EditQuestionnaire:
+        return "Dotazník " + name + " se nepodařilo otevřít v textovém editoru.";
+    }
+    return {};
+}
+
+std::string FailureText::of(Attempt attempt, const Failure& failure)
+{
+    return heading(attempt) + "\n" + of(failure);
 }
 
 }  // namespace files

@@ -11,4 +11,19 @@ namespace files::FailureText {
 // nothing failed.
 std::string of(const Failure& failure);
 
+// What the player asked for, as the first line of a notice that did not happen.
+enum class Attempt {
+    SaveSettings,
+    SaveQuestionnaire,
+    OpenHelp,
+    OpenPortal,
+    EditWordList,      // names the word list as the player gave it
+    EditQuestionnaire  // names the questionnaire as the player reads it
+};
+
+// The attempt's line, naming `name` (UTF-8) where the attempt names a file.
+std::string heading(Attempt attempt, const std::string& name = {});
+// The attempt's line above the failure's own sentence.
+std::string of(Attempt attempt, const Failure& failure);
+
 }  // namespace files::FailureText

@@ -55,7 +55,27 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
          "text."},
         {{Kind::NoQuestionnaireFolder, {}, {}},
          "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."},
+        // Where the game's program is missing the file is what is missing; where it is there, a
+        // folder or library it needs may be.
+        {{Kind::GameFileNotStarted, named("/usr/games/talvenka-game"),
+          std::make_error_code(std::errc::no_such_file_or_directory)},
+         "Hru /usr/games/talvenka-game nelze spustit: soubor neexistuje."},
+        {{Kind::GameNotStarted, named("/usr/games/talvenka-game"),
+          std::make_error_code(std::errc::no_such_file_or_directory)},
+         "Hru /usr/games/talvenka-game nelze spustit: soubor nebo složka neexistuje."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(files::FailureText::of(c.failure), c.text) << static_cast<int>(c.failure.kind);
+}
+
+// A notice names what the player asked for above why it did not happen.
+TEST(FailureText, AnAttemptHeadsTheFailure)
+{
+    using Attempt = files::FailureText::Attempt;
+    const Failure failure {Failure::Kind::NotSaved, named("Talvenka.ini"),
+                           std::make_error_code(std::errc::is_a_directory)};
+    EXPECT_EQ(files::FailureText::of(Attempt::SaveSettings, failure),
+              "Nastavení se nepodařilo uložit.\nSoubor „Talvenka.ini“ nelze uložit: je to složka.");
+    EXPECT_EQ(files::FailureText::heading(Attempt::EditWordList, "Vlastní.tlv"),
+              "Soubor Vlastní.tlv se nepodařilo otevřít v textovém editoru.");
 }
