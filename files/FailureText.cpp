@@ -14,7 +14,69 @@ std::string shown(const std::filesystem::path& file)
     return Utf8::encode(TextFile::displayName(std::filesystem::path(file).make_preferred()));
 }
 
+// Why a program did not start; what is started is a file.
+std::string notStarted(StartFailure::Cause cause)
+{
+    using Cause = StartFailure::Cause;
+    switch (cause) {
+    case Cause::Missing:
+        return ErrorCause::of(std::make_error_code(std::errc::no_such_file_or_directory),
+                              ErrorCause::Subject::File);
+    case Cause::NotExecutable:
+        return ErrorCause::of(std::make_error_code(std::errc::permission_denied), ErrorCause::Subject::File);
+    case Cause::NotOnPath:
+        return "nebyl nalezen";
+    default:
+        return "program nelze spustit";
+    }
+}
+
+// Why the opener did not open a file or address.
+std::string notOpened(const StartFailure& failure)
+{
+    using Cause = StartFailure::Cause;
+    switch (failure.cause) {
+    case Cause::Untold:
+        return {};
+    case Cause::Missing:
+    case Cause::NotExecutable:
+    case Cause::NotOnPath:
+    case Cause::NotStarted:
+        // The opener is not the program the player asked for, so it is named.
+        return "program " + failure.opener + ": " + notStarted(failure.cause);
+    case Cause::TargetMissing:
+        return notStarted(Cause::Missing);
+    case Cause::NoProgramForIt:
+        return "chybí program, který by ho otevřel";
+    case Cause::OpenFailed:
+        return "otevření se nezdařilo";
+    case Cause::ExitStatus:
+        return "chyba " + std::to_string(failure.code);
+    case Cause::Crashed:
+        return "program " + failure.opener + " skončil pádem, signál " + std::to_string(failure.code);
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string FailureText::of(const StartFailure& failure)
+{
+    using Kind = StartFailure::Kind;
+    switch (failure.kind) {
+    case Kind::ProgramNotStarted:
+        return "Program " + failure.target + " se nepodařilo spustit (" + notStarted(failure.cause) + ").";
+    case Kind::FileNotOpened:
+    case Kind::AddressNotOpened: {
+        const std::string what = failure.kind == Kind::FileNotOpened ? "Soubor " : "Adresu ";
+        const std::string why = notOpened(failure);
+        return what + failure.target + " se nepodařilo otevřít" + (why.empty() ? "" : " (" + why + ")") + ".";
+    }
+    case Kind::NoTextEditor:
+        return "Nebyl nalezen žádný textový editor.";
+    }
+    return {};
+}
 
 std::string FailureText::of(const Failure& failure)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/Failure.h"
+#include "files/StartFailure.h"
 
 #include <string>
 
@@ -10,6 +11,9 @@ namespace files::FailureText {
 // One sentence in Czech (UTF-8) naming the file as the player reads it and why; empty when
 // nothing failed.
 std::string of(const Failure& failure);
+
+// One sentence naming the program, file or address and why it was not started or opened.
+std::string of(const StartFailure& failure);
 
 // What the player asked for, as the first line of a notice that did not happen.
 enum class Attempt {

@@ -79,3 +79,33 @@ TEST(FailureText, AnAttemptHeadsTheFailure)
     EXPECT_EQ(files::FailureText::heading(Attempt::EditWordList, "Vlastní.tlv"),
               "Soubor Vlastní.tlv se nepodařilo otevřít v textovém editoru.");
 }
+
+// An outside program's failure names what was not started or opened and why, the opener named
+// where the cause is about it.
+TEST(FailureText, EachStartFailureReadsAsThePlayerSeesIt)
+{
+    using Kind = files::StartFailure::Kind;
+    using Cause = files::StartFailure::Cause;
+    const struct {
+        files::StartFailure failure;
+        std::string text;
+    } cases[] = {
+        {{Kind::ProgramNotStarted, "/opt/Help.exe", Cause::NotExecutable, {}, 0},
+         "Program /opt/Help.exe se nepodařilo spustit (přístup byl odepřen)."},
+        {{Kind::ProgramNotStarted, "mousepad", Cause::NotOnPath, {}, 0},
+         "Program mousepad se nepodařilo spustit (nebyl nalezen)."},
+        {{Kind::AddressNotOpened, "https://www.talvenka.cz/", Cause::Untold, {}, 0},
+         "Adresu https://www.talvenka.cz/ se nepodařilo otevřít."},
+        {{Kind::AddressNotOpened, "https://www.talvenka.cz/", Cause::NotOnPath, "xdg-open", 0},
+         "Adresu https://www.talvenka.cz/ se nepodařilo otevřít (program xdg-open: nebyl nalezen)."},
+        {{Kind::FileNotOpened, "/tmp/Dotaznik.txt", Cause::NoProgramForIt, "xdg-open", 3},
+         "Soubor /tmp/Dotaznik.txt se nepodařilo otevřít (chybí program, který by ho otevřel)."},
+        {{Kind::FileNotOpened, "/tmp/Dotaznik.txt", Cause::ExitStatus, "xdg-open", 7},
+         "Soubor /tmp/Dotaznik.txt se nepodařilo otevřít (chyba 7)."},
+        {{Kind::FileNotOpened, "/tmp/Dotaznik.txt", Cause::Crashed, "xdg-open", 11},
+         "Soubor /tmp/Dotaznik.txt se nepodařilo otevřít (program xdg-open skončil pádem, signál 11)."},
+        {{Kind::NoTextEditor, {}, Cause::Untold, {}, 0}, "Nebyl nalezen žádný textový editor."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::FailureText::of(c.failure), c.text) << c.text;
+}
