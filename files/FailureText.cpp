@@ -14,6 +14,12 @@ std::string shown(const std::filesystem::path& file)
     return Utf8::encode(TextFile::displayName(std::filesystem::path(file).make_preferred()));
 }
 
+// The cause in brackets after the name, where there is one.
+std::string inBrackets(std::error_code error, ErrorCause::Subject subject)
+{
+    return error ? " (" + ErrorCause::of(error, subject) + ")" : std::string();
+}
+
 // Why a program did not start; what is started is a file.
 std::string notStarted(StartFailure::Cause cause)
 {
@@ -110,6 +116,19 @@ std::string FailureText::of(const Failure& failure)
                + ".";
     case Kind::NoQuestionnaireFolder:
         return "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit.";
+    case Kind::NoPlayFolder:
+#ifdef _WIN32
+        return "Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).";
+#else
+        return "Nelze určit složku pro hru: není nastavena proměnná HOME.";
+#endif
+    case Kind::SharedDataMissing:
+        return "Chybí sdílená data hry: " + name + inBrackets(failure.error, Subject::Folder);
+    case Kind::PlayFolderNotMade:
+        return "Nelze vytvořit složku pro hru: " + name + inBrackets(failure.error, Subject::Folder);
+    case Kind::GameFileNotCopied:
+        // A copy may miss either the shared file or the player's folder.
+        return "Nelze zkopírovat soubor hry: " + name + inBrackets(failure.error, Subject::FileOrFolder);
     case Kind::GameNotStarted:
     case Kind::GameFileNotStarted:
         return "Hru " + name + " nelze spustit: "
