@@ -64,6 +64,37 @@ std::string notOpened(const StartFailure& failure)
     return {};
 }
 
+// What kept the launcher from preparing the player's folder or starting the game.
+std::string launching(const Failure& failure, const std::string& name)
+{
+    using Kind = Failure::Kind;
+    using Subject = ErrorCause::Subject;
+    switch (failure.kind) {
+    case Kind::NoPlayFolder:
+#ifdef _WIN32
+        return "Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).";
+#else
+        return "Nelze určit složku pro hru: není nastavena proměnná HOME.";
+#endif
+    case Kind::SharedDataMissing:
+        return "Chybí sdílená data hry: " + name + inBrackets(failure.error, Subject::Folder);
+    case Kind::PlayFolderNotMade:
+        return "Nelze vytvořit složku pro hru: " + name + inBrackets(failure.error, Subject::Folder);
+    case Kind::GameFileNotCopied:
+        // A copy may miss either the shared file or the player's folder.
+        return "Nelze zkopírovat soubor hry: " + name + inBrackets(failure.error, Subject::FileOrFolder);
+    case Kind::GameNotStarted:
+    case Kind::GameFileNotStarted:
+        return "Hru " + name + " nelze spustit: "
+               + ErrorCause::of(failure.error,
+                                failure.kind == Kind::GameNotStarted ? Subject::FileOrFolder : Subject::File)
+               + ".";
+    default:
+        break;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string FailureText::of(const StartFailure& failure)
@@ -117,24 +148,12 @@ std::string FailureText::of(const Failure& failure)
     case Kind::NoQuestionnaireFolder:
         return "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit.";
     case Kind::NoPlayFolder:
-#ifdef _WIN32
-        return "Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).";
-#else
-        return "Nelze určit složku pro hru: není nastavena proměnná HOME.";
-#endif
     case Kind::SharedDataMissing:
-        return "Chybí sdílená data hry: " + name + inBrackets(failure.error, Subject::Folder);
     case Kind::PlayFolderNotMade:
-        return "Nelze vytvořit složku pro hru: " + name + inBrackets(failure.error, Subject::Folder);
     case Kind::GameFileNotCopied:
-        // A copy may miss either the shared file or the player's folder.
-        return "Nelze zkopírovat soubor hry: " + name + inBrackets(failure.error, Subject::FileOrFolder);
     case Kind::GameNotStarted:
     case Kind::GameFileNotStarted:
-        return "Hru " + name + " nelze spustit: "
-               + ErrorCause::of(failure.error,
-                                failure.kind == Kind::GameNotStarted ? Subject::FileOrFolder : Subject::File)
-               + ".";
+        return launching(failure, name);
     }
     return {};
 }
