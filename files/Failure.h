@@ -37,6 +37,7 @@ struct Failure {
         NoQuestionnaireFolder,   // no folder to write the questionnaire in
         GameNotStarted,          // the launcher could not start the game's program
         GameFileNotStarted,      // ... nor find its file, so the file is what is missing
+        NoDisplay,               // the launcher found no screen to show the game on
         NoPlayFolder,            // the system names no folder for the player's files
         SharedDataMissing,       // the game's installed data folder cannot be read
         PlayFolderNotMade,       // the player's folder cannot be made

@@ -70,6 +70,9 @@ std::string launching(const Failure& failure, const std::string& name)
     using Kind = Failure::Kind;
     using Subject = ErrorCause::Subject;
     switch (failure.kind) {
+    case Kind::NoDisplay:
+        return "Hru nelze zobrazit: není k dispozici žádná obrazovka (nastavte proměnnou DISPLAY nebo hru "
+               "spusťte v grafickém prostředí).";
     case Kind::NoPlayFolder:
 #ifdef _WIN32
         return "Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).";
@@ -147,6 +150,7 @@ std::string FailureText::of(const Failure& failure)
                + ".";
     case Kind::NoQuestionnaireFolder:
         return "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit.";
+    case Kind::NoDisplay:
     case Kind::NoPlayFolder:
     case Kind::SharedDataMissing:
     case Kind::PlayFolderNotMade:

@@ -40,8 +40,8 @@ void quietWhileStarting(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     if (type == QtFatalMsg) {
-        say(stderr, QStringLiteral("talvenka: Hru nelze zobrazit: není k dispozici žádná obrazovka "
-                                   "(nastavte proměnnou DISPLAY nebo hru spusťte v grafickém prostředí).\n"));
+        const std::string told = files::FailureText::of({files::Failure::Kind::NoDisplay, {}, {}});
+        say(stderr, QStringLiteral("talvenka: %1\n").arg(QString::fromStdString(told)));
         std::_Exit(1);
     }
 }

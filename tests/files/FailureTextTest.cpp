@@ -55,6 +55,9 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
          "text."},
         {{Kind::NoQuestionnaireFolder, {}, {}},
          "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."},
+        {{Kind::NoDisplay, {}, {}},
+         "Hru nelze zobrazit: není k dispozici žádná obrazovka (nastavte proměnnou DISPLAY nebo hru "
+         "spusťte v grafickém prostředí)."},
         // Where the game's program is missing the file is what is missing; where it is there, a
         // folder or library it needs may be.
         {{Kind::GameFileNotStarted, named("/usr/games/talvenka-game"),
