@@ -35,7 +35,7 @@ void newGameOnOneLine(benchmark::State& state, Shape shape)
         std::ofstream(list, std::ios::binary) << std::string(size, 'a') << "\r\n";
     }
     QDir::setCurrent(QString::fromStdString(dir.path().string()));
-    gamescreen::GameScreen screen(game::PenaltyStyle::Indicator);
+    play::GameScreen screen(game::PenaltyStyle::Indicator);
     screen.show();
     QCoreApplication::processEvents();
     auto* newGame = screen.findChild<QAbstractButton*>(QStringLiteral("Command15"));

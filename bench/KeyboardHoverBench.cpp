@@ -25,7 +25,7 @@ void BM_KeyboardHover(benchmark::State& state)
     const test::TempDir dir("keyboard-hover");
     std::ofstream(dir.path() / "jmena.tlv", std::ios::binary) << "Karel Gott\r\n";
     QDir::setCurrent(QString::fromStdString(dir.path().string()));
-    gamescreen::GameScreen screen(game::PenaltyStyle::Indicator);
+    play::GameScreen screen(game::PenaltyStyle::Indicator);
     screen.show();
     if (!QTest::qWaitForWindowExposed(&screen)) {
         state.SkipWithError("the game screen was never shown");

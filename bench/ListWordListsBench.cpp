@@ -82,7 +82,7 @@ void BM_OpenChooser(benchmark::State& state)
     const auto& dir = crowdedFolder();
     const QString previous = QDir::currentPath();
     QDir::setCurrent(QString::fromStdString(dir.path().string()));
-    std::optional<gamescreen::WordListChooser> chooser;
+    std::optional<play::WordListChooser> chooser;
     for (auto _ : state) {
         chooser.emplace();
         chooser->show();

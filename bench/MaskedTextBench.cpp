@@ -86,7 +86,7 @@ public:
         const auto encoded = files::Cp1250::encode(hugeSecret());
         std::ofstream(dir_.path() / "jmena.tlv", std::ios::binary) << *encoded << "\r\n";
         QDir::setCurrent(QString::fromStdString(dir_.path().string()));
-        screen_ = std::make_unique<gamescreen::GameScreen>(game::PenaltyStyle::Indicator);
+        screen_ = std::make_unique<play::GameScreen>(game::PenaltyStyle::Indicator);
         screen_->show();
         settle();
     }
@@ -124,11 +124,11 @@ public:
     {
         return maskedTextPanel()->findChild<QWidget*>(QStringLiteral("talv"));
     }
-    gamescreen::GameScreen& screen() { return *screen_; }
+    play::GameScreen& screen() { return *screen_; }
 
 private:
     test::TempDir dir_;
-    std::unique_ptr<gamescreen::GameScreen> screen_;
+    std::unique_ptr<play::GameScreen> screen_;
     std::size_t nextKey_ = 0;
 };
 
@@ -136,7 +136,7 @@ private:
 void BM_MaskedTextPanel(benchmark::State& state)
 {
     HugeGame game;
-    auto* talv = game.maskedTextPanel()->findChild<gamescreen::WrappedLabel*>(QStringLiteral("talv"));
+    auto* talv = game.maskedTextPanel()->findChild<play::WrappedLabel*>(QStringLiteral("talv"));
     const QString masked = QString::fromStdU32String(game::Masking::mask(hugeSecret()));
     for (auto _ : state) {
         talv->setText(masked);
@@ -194,7 +194,7 @@ void BM_SecretTextBoxOpen(benchmark::State& state)
 {
     const QString secret = QString::fromStdU32String(hugeSecret());
     for (auto _ : state) {
-        gamescreen::SecretTextBox box(secret);
+        play::SecretTextBox box(secret);
         paint(&box);
     }
 }
@@ -217,7 +217,7 @@ void BM_HugeGamePeakMemory(benchmark::State& state)
             game.click(game.nextKey());
             paint(&game.screen());
         }
-        gamescreen::SecretTextBox box(QString::fromStdU32String(game.screen().game().secretText()));
+        play::SecretTextBox box(QString::fromStdU32String(game.screen().game().secretText()));
         paint(&box);
         state.counters["growth_MiB"] = benchmark::Counter(bench::peakMemoryMiB() - idle);
     }

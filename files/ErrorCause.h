@@ -3,17 +3,14 @@
 #include <string>
 #include <system_error>
 
-namespace files {
-
 // Why the system refused, in the player's words: the system's own text is English, so every box
 // and launcher message takes its cause from here. Codes from either side work alike: the POSIX
 // numbers and the Windows ones the standard library relates to the same conditions.
-class ErrorCause {
-public:
-    // What the caller asked for, which is what "not there" means.
-    enum class Subject { FileOrFolder, File, Folder };
+namespace files::ErrorCause {
 
-    static std::string of(std::error_code error, Subject subject = Subject::FileOrFolder);
-};
+// What the caller asked for, which is what "not there" means.
+enum class Subject { FileOrFolder, File, Folder };
 
-}  // namespace files
+std::string of(std::error_code error, Subject subject = Subject::FileOrFolder);
+
+}  // namespace files::ErrorCause

@@ -35,6 +35,13 @@ struct Failure {
         NotOpenedInEditor,       // a file could not be handed to the text editor
         QuestionnaireNotOpened,  // ... nor the questionnaire
         NoQuestionnaireFolder,   // no folder to write the questionnaire in
+        GameNotStarted,          // the launcher could not start the game's program
+        GameFileNotStarted,      // ... nor find its file, so the file is what is missing
+        NoDisplay,               // the launcher found no screen to show the game on
+        NoPlayFolder,            // the system names no folder for the player's files
+        SharedDataMissing,       // the game's installed data folder cannot be read
+        PlayFolderNotMade,       // the player's folder cannot be made
+        GameFileNotCopied,       // a file of the game cannot be copied into it
     };
 
     Kind kind = Kind::None;

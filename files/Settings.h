@@ -28,40 +28,42 @@ enum class SettingsRow { ScreenMode = 1, Music, PenaltyStyle, Save, Back };
 
 // What the settings screen's Left and Right do to a value; a value that is neither of its
 // row's two stays as it is.
-class SettingsSwitch {
-public:
-    // The other value of the row, or `value` itself.
-    static std::u32string_view screenMode(std::u32string_view value);
-    static std::u32string_view penaltyStyle(std::u32string_view value);
-    // Left or Right on a row of the settings screen: only the screen mode and the penalty style
-    // switch.
-    static void onRow(Settings& settings, SettingsRow row);
-};
+namespace SettingsSwitch {
 
-class SettingsFile {
-public:
-    static constexpr std::u32string_view kName = U"Talvenka.ini";
+// The other value of the row, or `value` itself.
+std::u32string_view screenMode(std::u32string_view value);
+std::u32string_view penaltyStyle(std::u32string_view value);
+// Left or Right on a row of the settings screen: only the screen mode and the penalty style
+// switch.
+void onRow(Settings& settings, SettingsRow row);
 
-    // Enough characters of a value to compare it with every value the game tests for: one more
-    // than the longest, so a cut value never equals one of them.
-    static constexpr std::size_t kComparedLength = 16;
+}  // namespace SettingsSwitch
 
-    // The most of one value that is kept: far beyond any real setting, small enough that a huge
-    // hand-made file never fills the memory.
-    static constexpr std::size_t kLongestValue = std::size_t {1} << 22;
+namespace SettingsFile {
 
-    // Reads the file in the directory (name found without regard to case), only as far as its
-    // three fields reach, each cut after `longest` characters. A field that cannot be read
-    // (missing file, too few fields) keeps its design value. A field that runs on past the
-    // longest value ends the reading there: the fields after it keep their design values and
-    // the settings count as cut.
-    static Settings read(const std::filesystem::path& directory, std::size_t longest = kLongestValue);
-    // The same in the current directory, where the game keeps its settings.
-    static Settings read(std::size_t longest = kLongestValue);
-    // Writes the three values, one a line, whole or not at all; values that were cut when read
-    // are not written, as their end would be lost. Returns what failed; no failure on success.
-    static Failure write(const std::filesystem::path& directory, const Settings& settings);
-    static Failure write(const Settings& settings);  // in the current directory
-};
+inline constexpr std::u32string_view kName = U"Talvenka.ini";
+
+// Enough characters of a value to compare it with every value the game tests for: one more
+// than the longest, so a cut value never equals one of them.
+inline constexpr std::size_t kComparedLength = 16;
+
+// The most of one value that is kept: far beyond any real setting, small enough that a huge
+// hand-made file never fills the memory.
+inline constexpr std::size_t kLongestValue = std::size_t {1} << 22;
+
+// Reads the file in the directory (name found without regard to case), only as far as its
+// three fields reach, each cut after `longest` characters. A field that cannot be read
+// (missing file, too few fields) keeps its design value. A field that runs on past the
+// longest value ends the reading there: the fields after it keep their design values and
+// the settings count as cut.
+Settings read(const std::filesystem::path& directory, std::size_t longest = kLongestValue);
+// The same in the current directory, where the game keeps its settings.
+Settings read(std::size_t longest = kLongestValue);
+// Writes the three values, one a line, whole or not at all; values that were cut when read
+// are not written, as their end would be lost. Returns what failed; no failure on success.
+Failure write(const std::filesystem::path& directory, const Settings& settings);
+Failure write(const Settings& settings);  // in the current directory
+
+}  // namespace SettingsFile
 
 }  // namespace files

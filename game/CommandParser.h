@@ -8,9 +8,10 @@ enum class Command { Keyboard, Datedit, Message, DateTime, Unknown };
 
 // The game screen's command line. The whole text is compared exactly: case and accents count
 // and nothing is trimmed; each command has its three accepted forms only.
-class CommandParser {
-public:
-    static Command parse(std::u32string_view typed);
-};
+namespace CommandParser {
+
+Command parse(std::u32string_view typed);
+
+}  // namespace CommandParser
 
 }  // namespace game

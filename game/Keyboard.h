@@ -18,10 +18,11 @@ struct Key {
 
 // The two on-screen keyboards. Keys come in screen order: the simple keyboard's row "A" to "O"
 // (15 keys) then "P" to "Z" (11); the extended keyboard's row "A" to "Ň" (21) then "O" to "Ž" (21).
-class Keyboard {
-public:
-    static std::span<const Key> keys(Board board);
-    static std::size_t firstRowLength(Board board);
-};
+namespace Keyboard {
+
+std::span<const Key> keys(Board board);
+std::size_t firstRowLength(Board board);
+
+}  // namespace Keyboard
 
 }  // namespace game

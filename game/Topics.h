@@ -13,13 +13,14 @@ struct Topic {
 
 // The ten topics of both topic panels, in the order of their options (Option1..Option10 on the
 // simple keyboard's panel, Option13..Option22 on the extended one's).
-class Topics {
-public:
-    static std::span<const Topic> all();
-    static constexpr std::size_t kNames = 0;
-    static constexpr std::size_t kOwnFile = 9;
-    // The file a game screen draws from until a topic or a file of the player's own is chosen.
-    static constexpr std::u32string_view kStartFile = U"jmena.tlv";
-};
+namespace Topics {
+
+std::span<const Topic> all();
+inline constexpr std::size_t kNames = 0;
+inline constexpr std::size_t kOwnFile = 9;
+// The file a game screen draws from until a topic or a file of the player's own is chosen.
+inline constexpr std::u32string_view kStartFile = U"jmena.tlv";
+
+}  // namespace Topics
 
 }  // namespace game

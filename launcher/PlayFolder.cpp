@@ -1,6 +1,6 @@
 #include "launcher/PlayFolder.h"
 
-#include "files/ErrorCause.h"
+#include "files/FailureText.h"
 #include "files/FileLookup.h"
 #include "files/TextFile.h"
 #include "files/Utf8.h"
@@ -115,36 +115,23 @@ PlayFolder::Outcome PlayFolder::seed(const fs::path& shared, const fs::path& pla
 
 std::string PlayFolder::describe(const Outcome& outcome)
 {
-    std::string message;
-    switch (outcome.problem) {
-    case Problem::None:
-        return {};
-    case Problem::NoHome:
-#ifdef _WIN32
-        return "Nelze určit složku pro hru: systém nesdělil složku dat aplikací (APPDATA).";
-#else
-        return "Nelze určit složku pro hru: není nastavena proměnná HOME.";
-#endif
-    case Problem::SharedDataMissing:
-        message = "Chybí sdílená data hry: ";
-        break;
-    case Problem::CannotCreate:
-        message = "Nelze vytvořit složku pro hru: ";
-        break;
-    case Problem::CannotSeed:
-        message = "Nelze zkopírovat soubor hry: ";
-        break;
-    }
-    const std::u8string shown = fs::path(outcome.path).make_preferred().u8string();
-    message.append(shown.begin(), shown.end());
-    if (outcome.error) {
-        // Only a copy may miss either the shared file or the player's folder; the rest ask for
-        // folders.
-        const auto subject = outcome.problem == Problem::CannotSeed ? files::ErrorCause::Subject::FileOrFolder
-                                                                    : files::ErrorCause::Subject::Folder;
-        message += " (" + files::ErrorCause::of(outcome.error, subject) + ")";
-    }
-    return message;
+    using Kind = files::Failure::Kind;
+    const auto kind = [&] {
+        switch (outcome.problem) {
+        case Problem::NoHome:
+            return Kind::NoPlayFolder;
+        case Problem::SharedDataMissing:
+            return Kind::SharedDataMissing;
+        case Problem::CannotCreate:
+            return Kind::PlayFolderNotMade;
+        case Problem::CannotSeed:
+            return Kind::GameFileNotCopied;
+        case Problem::None:
+            break;
+        }
+        return Kind::None;
+    }();
+    return files::FailureText::of({kind, outcome.path, outcome.error});
 }
 
 }  // namespace launcher

@@ -1,4 +1,4 @@
-#include "files/ErrorCause.h"
+#include "files/FailureText.h"
 #include "identity/Application.h"
 #include "identity/Notice.h"
 #include "launcher/Options.h"
@@ -40,8 +40,8 @@ void quietWhileStarting(QtMsgType type, const QMessageLogContext& context, const
         return;
     }
     if (type == QtFatalMsg) {
-        say(stderr, QStringLiteral("talvenka: Hru nelze zobrazit: není k dispozici žádná obrazovka "
-                                   "(nastavte proměnnou DISPLAY nebo hru spusťte v grafickém prostředí).\n"));
+        const std::string told = files::FailureText::of({files::Failure::Kind::NoDisplay, {}, {}});
+        say(stderr, QStringLiteral("talvenka: %1\n").arg(QString::fromStdString(told)));
         std::_Exit(1);
     }
 }
@@ -87,10 +87,9 @@ int main(int argc, char** argv)
         return fail(QString::fromStdString(launcher::PlayFolder::describe(outcome)));
     }
     const std::error_code error = platform::ProcessImage::replace(paths.game, paths.playFolder);
-    // The system's own words for the error are English. A game program that is there may still
-    // miss something it needs to start.
-    const QString cause = QString::fromStdString(
-        files::ErrorCause::of(error, QFileInfo(paths.game).exists() ? files::ErrorCause::Subject::FileOrFolder
-                                                                    : files::ErrorCause::Subject::File));
-    return fail(QStringLiteral("Hru %1 nelze spustit: %2.").arg(QFileInfo(paths.game).filePath(), cause));
+    // A game program that is there may still miss something it needs to start.
+    const files::Failure failure {QFileInfo(paths.game).exists() ? files::Failure::Kind::GameNotStarted
+                                                                 : files::Failure::Kind::GameFileNotStarted,
+                                  paths.game, error};
+    return fail(QString::fromStdString(files::FailureText::of(failure)));
 }

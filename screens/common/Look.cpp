@@ -5,6 +5,23 @@
 #include <QWidget>
 
 namespace common {
+namespace {
+
+void colour(QWidget* widget, const QColor& text, const QColor* background)
+{
+    QPalette p = widget->palette();
+    // Labels, edit fields and buttons each write their text in a role of their own.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    if (background) {
+        for (auto role : {QPalette::Window, QPalette::Base})
+            p.setColor(role, *background);
+    }
+    widget->setPalette(p);
+    widget->setAutoFillBackground(background != nullptr);
+}
+
+}  // namespace
 
 QRect Look::rect(int left, int top, int width, int height)
 {
@@ -52,20 +69,6 @@ void Look::blackSurface(QWidget* widget, const QColor& caption)
 void Look::paintText(QWidget* widget, const QColor& text)
 {
     colour(widget, text, nullptr);
-}
-
-void Look::colour(QWidget* widget, const QColor& text, const QColor* background)
-{
-    QPalette p = widget->palette();
-    // Labels, edit fields and buttons each write their text in a role of their own.
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        p.setColor(role, text);
-    if (background) {
-        for (auto role : {QPalette::Window, QPalette::Base})
-            p.setColor(role, *background);
-    }
-    widget->setPalette(p);
-    widget->setAutoFillBackground(background != nullptr);
 }
 
 QLabel* Look::label(QWidget* parent, const QString& name, const QString& text, const QRect& twipsRect,

@@ -1,6 +1,6 @@
 #include "screens/common/PanelLook.h"
 
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 #include "screens/common/Look.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ QWidget* PanelLook::plain(QWidget* parent, const QString& name, const QRect& twi
 
 QGroupBox* PanelLook::group(QWidget* parent, const QString& name, const QString& caption, const QRect& twips)
 {
-    auto* panel = new FramePanel(caption, parent);
+    auto* panel = new CaptionedPanel(caption, parent);
     setUp(panel, name, twips);
     return panel;
 }

@@ -87,6 +87,58 @@ std::optional<QList<Word>> words(const QString& exec)
     return result;
 }
 
+// A word outside quotes with its field codes expanded; nothing for a code no desktop knows.
+struct Expanded {
+    QString text;
+    bool fileGiven = false;
+    bool dropped = false;  // held a deprecated code, which stands for nothing
+};
+
+std::optional<Expanded> expandCodes(const QString& word, const QString& file, const QString& name,
+                                    const QString& location)
+{
+    Expanded out;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        if (word[i] != QLatin1Char('%')) {
+            out.text += word[i];
+            continue;
+        }
+        if (i + 1 == word.size())
+            return std::nullopt;
+        switch (word[++i].unicode()) {
+        case '%':
+            out.text += QLatin1Char('%');
+            break;
+        // One file, whether a list or an address is asked for: a local path is allowed for both.
+        case 'f':
+        case 'F':
+        case 'u':
+        case 'U':
+            out.text += file;
+            out.fileGiven = true;
+            break;
+        case 'c':
+            out.text += name;
+            break;
+        case 'k':
+            out.text += location;
+            break;
+        // Deprecated codes, expanded to nothing.
+        case 'd':
+        case 'D':
+        case 'n':
+        case 'N':
+        case 'v':
+        case 'm':
+            out.dropped = true;
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<DesktopEntry> DesktopEntry::parse(const QString& text, const QString& location)
@@ -138,48 +190,12 @@ std::optional<QStringList> DesktopEntry::command(const QString& file) const
                 result << QStringLiteral("--icon") << icon_;
             continue;
         }
-        QString expanded;
-        bool dropped = false;
-        for (qsizetype i = 0; i < word.text.size(); ++i) {
-            if (word.text[i] != QLatin1Char('%')) {
-                expanded += word.text[i];
-                continue;
-            }
-            if (i + 1 == word.text.size())
-                return std::nullopt;
-            switch (word.text[++i].unicode()) {
-            case '%':
-                expanded += QLatin1Char('%');
-                break;
-            // One file, whether a list or an address is asked for: a local path is allowed for both.
-            case 'f':
-            case 'F':
-            case 'u':
-            case 'U':
-                expanded += file;
-                fileGiven = true;
-                break;
-            case 'c':
-                expanded += name_;
-                break;
-            case 'k':
-                expanded += location_;
-                break;
-            // Deprecated codes, expanded to nothing.
-            case 'd':
-            case 'D':
-            case 'n':
-            case 'N':
-            case 'v':
-            case 'm':
-                dropped = true;
-                break;
-            default:
-                return std::nullopt;
-            }
-        }
-        if (!expanded.isEmpty() || !dropped)
-            result << expanded;
+        const std::optional<Expanded> expanded = expandCodes(word.text, file, name_, location_);
+        if (!expanded)
+            return std::nullopt;
+        fileGiven = fileGiven || expanded->fileGiven;
+        if (!expanded->text.isEmpty() || !expanded->dropped)
+            result << expanded->text;
     }
     if (result.isEmpty() || result.first().isEmpty())
         return std::nullopt;

@@ -27,6 +27,16 @@ QString told(const files::Failure& failure)
     return QString::fromStdString(files::FailureText::of(failure));
 }
 
+QString told(files::FailureText::Attempt attempt, const files::Failure& failure)
+{
+    return QString::fromStdString(files::FailureText::of(attempt, failure));
+}
+
+QString attemptLine(files::FailureText::Attempt attempt, const QString& name = {})
+{
+    return QString::fromStdString(files::FailureText::heading(attempt, name.toStdString()));
+}
+
 }  // namespace
 
 FileActions::FileActions(std::unique_ptr<ProgramStarter> starter, QObject* parent)
@@ -39,23 +49,19 @@ FileActions::~FileActions() = default;
 
 void FileActions::openHelp()
 {
-    launch(ProgramStarter::help(),
-           QStringLiteral("Nebyl nalezen soubor Help.exe !!! Nebo nastala nějaká jiná neznámá chyba."),
-           false);
+    launch(ProgramStarter::help(), attemptLine(files::FailureText::Attempt::OpenHelp), false);
 }
 
 void FileActions::openPortal()
 {
-    launch(ProgramStarter::portal(),
-           QStringLiteral("Nebyl nalezen soubor Portál Vebrin.url Nebo nastala nějaká jiná neznámá chyba."),
-           false);
+    launch(ProgramStarter::portal(), attemptLine(files::FailureText::Attempt::OpenPortal), false);
 }
 
 void FileActions::saveSettings(const files::Settings& values)
 {
     // A failed save loses nothing: the values stay on the screen for another try.
     if (const files::Failure failure = files::SettingsFile::write(values))
-        identity::showNotice(QStringLiteral("Nastavení se nepodařilo uložit.\n") + told(failure));
+        identity::showNotice(told(files::FailureText::Attempt::SaveSettings, failure));
 }
 
 void FileActions::writeQuestionnaire()
@@ -75,7 +81,7 @@ void FileActions::writeQuestionnaire()
             return;
         const files::Questionnaire::Written written = files::Questionnaire::write(path, contact);
         if (written.failure) {
-            identity::showNotice(QStringLiteral("Dotazník se nepodařilo uložit.\n") + told(written.failure));
+            identity::showNotice(told(files::FailureText::Attempt::SaveQuestionnaire, written.failure));
             return;
         }
         // The editor gets the name as text; one that is not would name another file.
@@ -85,7 +91,7 @@ void FileActions::writeQuestionnaire()
         }
         const QString shown = shownName(written.file);
         launch(ProgramStarter::questionnaire(shown),
-               QStringLiteral("Dotazník %1 se nepodařilo otevřít v textovém editoru.").arg(shown), true);
+               attemptLine(files::FailureText::Attempt::EditQuestionnaire, shown), true);
     });
 }
 
@@ -109,8 +115,7 @@ void FileActions::editWordList(const QString& file)
         identity::showNotice(told({files::Failure::Kind::NotOpenedInEditor, path, notText}));
         return;
     }
-    launch(ProgramStarter::edit(shown),
-           QStringLiteral("Soubor %1 se nepodařilo otevřít v textovém editoru.").arg(file), true);
+    launch(ProgramStarter::edit(shown), attemptLine(files::FailureText::Attempt::EditWordList, file), true);
 }
 
 }  // namespace frame

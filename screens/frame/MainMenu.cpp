@@ -1,9 +1,9 @@
 #include "screens/frame/MainMenu.h"
 
 #include "identity/Application.h"
+#include "screens/common/CaptionedPanel.h"
 #include "screens/common/ClickLabel.h"
 #include "screens/common/Footer.h"
-#include "screens/common/FramePanel.h"
 #include "screens/common/Look.h"
 #include "screens/common/Maker.h"
 #include "screens/common/Picture.h"
@@ -99,7 +99,7 @@ void MainMenu::addDecoration()
 
 void MainMenu::addWarning()
 {
-    warning_ = new common::FramePanel(QStringLiteral("Upozornění:"), this);
+    warning_ = new common::CaptionedPanel(QStringLiteral("Upozornění:"), this);
     warning_->setObjectName(QStringLiteral("Frame1"));
     warning_->setGeometry(common::Look::rect(3720, 3000, 4575, 4455));
     common::Look::blackSurface(warning_, common::Look::white);

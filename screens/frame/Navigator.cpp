@@ -143,9 +143,9 @@ void Navigator::activateTopmost()
     }
 }
 
-gamescreen::GameScreen* Navigator::touchGameScreen()
+play::GameScreen* Navigator::touchGameScreen()
 {
-    return static_cast<gamescreen::GameScreen*>(touch(Screen::Game));
+    return static_cast<play::GameScreen*>(touch(Screen::Game));
 }
 
 QWidget* Navigator::touch(Screen screen, const QWidget* opener)
@@ -174,43 +174,42 @@ QWidget* Navigator::create(Screen screen)
     case Screen::Credits:
         return createCredits();
     case Screen::UnknownCommand:
-        return gamescreen::IconBox::unknownCommand();
+        return play::IconBox::unknownCommand();
     case Screen::DateTime:
-        return new gamescreen::DateTimeBox;
+        return new play::DateTimeBox;
     case Screen::Win:
-        return gamescreen::IconBox::win();
+        return play::IconBox::win();
     case Screen::Loss:
         close(Screen::Win);
-        return gamescreen::IconBox::loss();
+        return play::IconBox::loss();
     case Screen::SecretText:
-        return new gamescreen::SecretTextBox(
-            QString::fromStdU32String(touchGameScreen()->game().secretText()));
+        return new play::SecretTextBox(QString::fromStdU32String(touchGameScreen()->game().secretText()));
     }
     return nullptr;
 }
 
 QWidget* Navigator::createGameScreen()
 {
-    auto* game = new gamescreen::GameScreen(readSettings(files::SettingsFile::kComparedLength).style());
+    auto* game = new play::GameScreen(readSettings(files::SettingsFile::kComparedLength).style());
     makeFullScreen(game, false);
-    connect(game, &gamescreen::GameScreen::menuRequested, this, [this] {
+    connect(game, &play::GameScreen::menuRequested, this, [this] {
         show(Screen::Menu);
         close(Screen::Game);
     });
     // What the game screen opens floats over it.
     const auto over
         = [this, game](Screen screen) { return [this, game, screen] { showOver(screen, game); }; };
-    connect(game, &gamescreen::GameScreen::creditsRequested, this, over(Screen::Credits));
-    connect(game, &gamescreen::GameScreen::helpRequested, this, [this] { files_.openHelp(); });
-    connect(game, &gamescreen::GameScreen::chooserRequested, this, over(Screen::Chooser));
+    connect(game, &play::GameScreen::creditsRequested, this, over(Screen::Credits));
+    connect(game, &play::GameScreen::helpRequested, this, [this] { files_.openHelp(); });
+    connect(game, &play::GameScreen::chooserRequested, this, over(Screen::Chooser));
     // The game goes on whether or not the editor starts.
-    connect(game, &gamescreen::GameScreen::editRequested, &files_, &FileActions::editWordList);
-    connect(game, &gamescreen::GameScreen::winBoxRequested, this, over(Screen::Win));
-    connect(game, &gamescreen::GameScreen::lossBoxRequested, this, over(Screen::Loss));
-    connect(game, &gamescreen::GameScreen::secretTextBoxRequested, this, over(Screen::SecretText));
-    connect(game, &gamescreen::GameScreen::dateTimeBoxRequested, this, over(Screen::DateTime));
-    connect(game, &gamescreen::GameScreen::unknownCommandBoxRequested, this, over(Screen::UnknownCommand));
-    connect(game, &gamescreen::GameScreen::failureReported, this,
+    connect(game, &play::GameScreen::editRequested, &files_, &FileActions::editWordList);
+    connect(game, &play::GameScreen::winBoxRequested, this, over(Screen::Win));
+    connect(game, &play::GameScreen::lossBoxRequested, this, over(Screen::Loss));
+    connect(game, &play::GameScreen::secretTextBoxRequested, this, over(Screen::SecretText));
+    connect(game, &play::GameScreen::dateTimeBoxRequested, this, over(Screen::DateTime));
+    connect(game, &play::GameScreen::unknownCommandBoxRequested, this, over(Screen::UnknownCommand));
+    connect(game, &play::GameScreen::failureReported, this,
             [](const QString& message) { identity::showNotice(message); });
     return game;
 }
@@ -251,9 +250,9 @@ QWidget* Navigator::createCredits()
 
 QWidget* Navigator::createChooser()
 {
-    auto* chooser = new gamescreen::WordListChooser;
+    auto* chooser = new play::WordListChooser;
     // The chooser may outlive the game screen; its choice then waits in a new, hidden one.
-    connect(chooser, &gamescreen::WordListChooser::chosen, this,
+    connect(chooser, &play::WordListChooser::chosen, this,
             [this](const QString& name) { touchGameScreen()->setWordListFile(name); });
     return chooser;
 }

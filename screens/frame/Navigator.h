@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace gamescreen {
+namespace play {
 class GameScreen;
 }
 
@@ -48,7 +48,7 @@ public:
     void show(Screen screen);
     void close(Screen screen);
     QWidget* window(Screen screen) const;  // nullptr while the screen is closed
-    gamescreen::GameScreen* touchGameScreen();
+    play::GameScreen* touchGameScreen();
     void endSystem();
 
     // Where the credits screen writes its questionnaire; nothing when there is no place for it.

@@ -1,6 +1,6 @@
 #include "screens/frame/SystemProgramStarter.h"
 
-#include "files/ErrorCause.h"
+#include "files/FailureText.h"
 #include "screens/frame/TextEditor.h"
 
 #include <QDesktopServices>
@@ -12,54 +12,49 @@ namespace frame {
 
 namespace {
 
-// What is started or opened is a file.
-QString cause(std::errc error)
+using Cause = files::StartFailure::Cause;
+using Kind = files::StartFailure::Kind;
+
+QString told(const files::StartFailure& failure)
 {
-    return QString::fromStdString(
-        files::ErrorCause::of(std::make_error_code(error), files::ErrorCause::Subject::File));
+    return QString::fromStdString(files::FailureText::of(failure));
 }
 
 // The toolkit says why a program did not start only in English; what the player can mend is
 // whether the file is there and may be run.
-QString whyNotStarted(const QString& program)
+Cause whyNotStarted(const QString& program)
 {
     const QFileInfo file(program);
     if (file.isAbsolute() && !file.exists())
-        return cause(std::errc::no_such_file_or_directory);
+        return Cause::Missing;
     if (file.isAbsolute() && !file.isExecutable())
-        return cause(std::errc::permission_denied);
+        return Cause::NotExecutable;
     if (!file.isAbsolute() && QStandardPaths::findExecutable(program).isEmpty())
-        return QStringLiteral("nebyl nalezen");
-    return QStringLiteral("program nelze spustit");
-}
-
-// The opener is not the program the player asked for, so it is named.
-QString openerNotStarted(const QString& opener)
-{
-    return QStringLiteral("program %1: %2").arg(opener, whyNotStarted(opener));
+        return Cause::NotOnPath;
+    return Cause::NotStarted;
 }
 
 // What the desktop's opener says by its exit status (xdg-open's documented codes).
-QString openerFailure(int code)
+Cause openerFailure(int code)
 {
     switch (code) {
     case 2:
-        return cause(std::errc::no_such_file_or_directory);
+        return Cause::TargetMissing;
     case 3:
-        return QStringLiteral("chybí program, který by ho otevřel");
+        return Cause::NoProgramForIt;
     case 4:
-        return QStringLiteral("otevření se nezdařilo");
+        return Cause::OpenFailed;
     default:
-        return QStringLiteral("chyba %1").arg(code);
+        return Cause::ExitStatus;
     }
 }
 
 // A file is named as a file, an address of the web as an address.
-QString failedToOpen(const QUrl& url, const QString& address, const QString& why)
+QString failedToOpen(const QUrl& url, const QString& address, const QString& opener, Cause cause,
+                     int code = 0)
 {
-    return (url.isLocalFile() ? QStringLiteral("Soubor %1 se nepodařilo otevřít (%2).")
-                              : QStringLiteral("Adresu %1 se nepodařilo otevřít (%2)."))
-        .arg(address, why);
+    return told({url.isLocalFile() ? Kind::FileNotOpened : Kind::AddressNotOpened, address.toStdString(),
+                 cause, opener.toStdString(), code});
 }
 
 // Returns the reason when the program could not be started.
@@ -70,7 +65,7 @@ QString startDetached(const QString& program, const QStringList& arguments)
     process.setArguments(arguments);
     if (process.startDetached())
         return {};
-    return QStringLiteral("Program %1 se nepodařilo spustit (%2).").arg(program, whyNotStarted(program));
+    return told({Kind::ProgramNotStarted, program.toStdString(), whyNotStarted(program), {}, 0});
 }
 
 }  // namespace
@@ -85,7 +80,7 @@ QString SystemProgramStarter::start(const Command& command, [[maybe_unused]] Lat
 #ifdef Q_OS_WIN
         if (QDesktopServices::openUrl(command.url))
             return {};
-        return QStringLiteral("Adresu %1 se nepodařilo otevřít.").arg(command.url.toString());
+        return told({Kind::AddressNotOpened, command.url.toString().toStdString(), Cause::Untold, {}, 0});
 #else
         if (command.inTextEditor)
             edit(command.url.toLocalFile(), std::move(failedLater));
@@ -111,7 +106,7 @@ void SystemProgramStarter::open(const QUrl& url, LateFailure failedLater) const
                      [process, failedLater, url, address, opener = opener_](QProcess::ProcessError error) {
                          if (error != QProcess::FailedToStart)
                              return;
-                         failedLater(failedToOpen(url, address, openerNotStarted(opener)));
+                         failedLater(failedToOpen(url, address, opener, whyNotStarted(opener)));
                          process->deleteLater();
                      });
     QObject::connect(
@@ -119,11 +114,9 @@ void SystemProgramStarter::open(const QUrl& url, LateFailure failedLater) const
         [process, failedLater, url, address, opener = opener_](int code, QProcess::ExitStatus status) {
             // After a crash the code is the signal's number, no status of the opener's.
             if (status == QProcess::CrashExit)
-                failedLater(failedToOpen(
-                    url, address,
-                    QStringLiteral("program %1 skončil pádem, signál %2").arg(opener).arg(code)));
+                failedLater(failedToOpen(url, address, opener, Cause::Crashed, code));
             else if (code != 0)
-                failedLater(failedToOpen(url, address, openerFailure(code)));
+                failedLater(failedToOpen(url, address, opener, openerFailure(code), code));
             process->deleteLater();
         });
     process->start();
@@ -141,7 +134,7 @@ void SystemProgramStarter::edit(const QString& file, LateFailure failedLater) co
         query->deleteLater();
         const std::optional<QStringList> editor = TextEditor::command(defaultEntry, file);
         if (!editor) {
-            failedLater(QStringLiteral("Nebyl nalezen žádný textový editor."));
+            failedLater(told({Kind::NoTextEditor, {}, Cause::Untold, {}, 0}));
             return;
         }
         const QString reason = startDetached(editor->first(), editor->mid(1));

@@ -5,19 +5,16 @@
 
 #include <optional>
 
-namespace frame {
-
 // Which program edits a text file on a Linux desktop. Opening a file by its type would let its
 // content choose: a word list that begins like a web page would go to the browser.
-class TextEditor {
-public:
-    // Editors usual on Linux desktops, tried in this order where the desktop names none.
-    static const QStringList kUsual;
+namespace frame::TextEditor {
 
-    // The program and arguments that open `file` in the desktop's default application for plain
-    // text, the desktop entry `defaultEntry`, where that is installed and can be started; else in
-    // the first usual editor on the PATH. Nothing when there is no editor at all.
-    static std::optional<QStringList> command(const QString& defaultEntry, const QString& file);
-};
+// Editors usual on Linux desktops, tried in this order where the desktop names none.
+extern const QStringList kUsual;
 
-}  // namespace frame
+// The program and arguments that open `file` in the desktop's default application for plain
+// text, the desktop entry `defaultEntry`, where that is installed and can be started; else in
+// the first usual editor on the PATH. Nothing when there is no editor at all.
+std::optional<QStringList> command(const QString& defaultEntry, const QString& file);
+
+}  // namespace frame::TextEditor

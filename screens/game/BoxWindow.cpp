@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace gamescreen {
+namespace play {
 
 BoxWindow::BoxWindow(QWidget* parent, const QString& name, const QString& caption, int widthTwips,
                      int heightTwips, Border border)
@@ -84,4 +84,4 @@ void BoxWindow::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -7,7 +7,7 @@
 
 class QLabel;
 
-namespace gamescreen {
+namespace play {
 
 // The base of the five message boxes: a small black tool window (title bar with caption and close
 // button, no minimise or maximise, no task-bar button), fixed or sizable, deleted on close, with
@@ -41,4 +41,4 @@ private:
     QList<QObject*> calmingClicks_;
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -5,10 +5,10 @@
 
 #include <QLabel>
 
-namespace gamescreen {
+namespace play {
 
 CommandListPanel::CommandListPanel(QWidget* parent)
-    : common::FramePanel(QStringLiteral("Seznam povelů:"), parent)
+    : common::CaptionedPanel(QStringLiteral("Seznam povelů:"), parent)
 {
     common::PanelLook::setUp(this, QStringLiteral("Frame9"), QRect(7920, 5160, 3855, 2415));
     common::Look::label(this, QStringLiteral("Label9"), QStringLiteral("Keyboard  (volba herní klávesnice)"),
@@ -22,4 +22,4 @@ CommandListPanel::CommandListPanel(QWidget* parent)
                         QRect(120, 960, 3495, 255), common::Look::white);
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 
-namespace gamescreen {
+namespace play {
 
 // The command list (Frame9): four labels that name the console's commands, for reading only.
-class CommandListPanel : public common::FramePanel {
+class CommandListPanel : public common::CaptionedPanel {
     Q_OBJECT
 public:
     explicit CommandListPanel(QWidget* parent);
 };
 
-}  // namespace gamescreen
+}  // namespace play

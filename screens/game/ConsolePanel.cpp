@@ -7,10 +7,10 @@
 #include <QEvent>
 #include <QLineEdit>
 
-namespace gamescreen {
+namespace play {
 
 ConsolePanel::ConsolePanel(QWidget* parent)
-    : common::FramePanel(QStringLiteral("Vložte povel:"), parent)
+    : common::CaptionedPanel(QStringLiteral("Vložte povel:"), parent)
 {
     common::PanelLook::setUp(this, QStringLiteral("Frame6"), QRect(7920, 7680, 3855, 615));
     line_ = new QLineEdit(this);
@@ -59,7 +59,7 @@ bool ConsolePanel::eventFilter(QObject* watched, QEvent* event)
         else if (watched == line_)
             setConfirmBold(false);
     }
-    return common::FramePanel::eventFilter(watched, event);
+    return common::CaptionedPanel::eventFilter(watched, event);
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 
 class QLabel;
 class QLineEdit;
 
-namespace gamescreen {
+namespace play {
 
 // The console panel (Frame6): the command line Text1 and the label "Potvrď" that runs it.
 // What a command means is game::CommandParser's business; this only gathers the text and the click.
-class ConsolePanel : public common::FramePanel {
+class ConsolePanel : public common::CaptionedPanel {
     Q_OBJECT
 public:
     explicit ConsolePanel(QWidget* parent);
@@ -33,4 +33,4 @@ private:
     QLabel* confirm_ = nullptr;
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace gamescreen {
+namespace play {
 
 DateTimeBox::DateTimeBox(QWidget* parent)
     : BoxWindow(parent, QStringLiteral("Form7"), QStringLiteral("Datum a čas"), 1605, 1485, Border::Fixed)
@@ -45,4 +45,4 @@ void DateTimeBox::tick()
     timer_->start(1000 - now.time().msec() + 1);
 }
 
-}  // namespace gamescreen
+}  // namespace play

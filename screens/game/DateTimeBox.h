@@ -4,7 +4,7 @@
 
 class QTimer;
 
-namespace gamescreen {
+namespace play {
 
 // Form7: the system clock's date and time, ticking by the second while the box is open.
 class DateTimeBox : public BoxWindow {
@@ -23,4 +23,4 @@ private:
     QTimer* timer_ = nullptr;
 };
 
-}  // namespace gamescreen
+}  // namespace play

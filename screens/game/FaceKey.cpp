@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QPainter>
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -99,4 +99,4 @@ void FaceKey::paintBevel(QPainter& painter) const
     grid.fill(inner.adjusted(line, line, -line, -line), face_);
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -6,7 +6,7 @@
 
 class QPainter;
 
-namespace gamescreen {
+namespace play {
 
 // A narrow letter key that paints its own face colour, so a single key can stand out from its row
 // whatever the widget style, and keeps its caption legible at 17 pixels wide. It looks the same
@@ -31,4 +31,4 @@ private:
     QSizeF captionFor_;  // that space, as it was when the caption was placed
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -4,7 +4,7 @@
 #include "screens/common/PanelLook.h"
 #include "screens/common/Shape.h"
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -52,4 +52,4 @@ void GallowsPanel::render(const game::Game& game)
         pieces_[i]->setVisible(game.pieceVisible(static_cast<game::Piece>(i)));
 }
 
-}  // namespace gamescreen
+}  // namespace play

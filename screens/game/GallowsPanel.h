@@ -10,7 +10,7 @@ namespace common {
 class Shape;
 }
 
-namespace gamescreen {
+namespace play {
 
 // The classic penalty display (Frame3): a gallows of thirteen white pieces that the misses build.
 class GallowsPanel : public QWidget {
@@ -24,4 +24,4 @@ private:
     std::array<common::Shape*, game::kPieceCount> pieces_ {};
 };
 
-}  // namespace gamescreen
+}  // namespace play

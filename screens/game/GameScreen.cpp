@@ -21,7 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -244,4 +244,4 @@ void GameScreen::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
-}  // namespace gamescreen
+}  // namespace play

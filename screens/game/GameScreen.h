@@ -13,7 +13,7 @@ namespace game {
 class RandomSource;
 }
 
-namespace gamescreen {
+namespace play {
 
 class ConsolePanel;
 class GallowsPanel;
@@ -75,4 +75,4 @@ private:
     IndicatorPanel* indicator_ = nullptr;
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-namespace gamescreen {
+namespace play {
 
 // What sets one box apart from the others; places in twips.
 struct IconBox::Design {
@@ -83,4 +83,4 @@ IconBox::IconBox(const Design& design, QWidget* parent)
     calmsOkLabel(message);
 }
 
-}  // namespace gamescreen
+}  // namespace play

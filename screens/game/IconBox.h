@@ -2,7 +2,7 @@
 
 #include "screens/game/BoxWindow.h"
 
-namespace gamescreen {
+namespace play {
 
 // A message box with an icon, one message and its OK label: the win box (Form8), the loss box
 // (Form9) and the unknown-command box (Form6). Whoever owns the boxes closes an open win box
@@ -19,4 +19,4 @@ private:
     IconBox(const Design& design, QWidget* parent);
 };
 
-}  // namespace gamescreen
+}  // namespace play

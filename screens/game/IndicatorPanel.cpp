@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -61,4 +61,4 @@ void IndicatorPanel::render(const game::Game& game)
         bars_[row]->setVisible(game.barVisible(row));
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace gamescreen {
+namespace play {
 
 // The indicator penalty display (Frame10): eleven numbered bars, pale yellow to bright red,
 // that the misses take away from the top down.
@@ -27,4 +27,4 @@ private:
     std::array<QLabel*, game::kBarCount> bars_ {};
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace gamescreen {
+namespace play {
 
 KeyboardChoicePanel::KeyboardChoicePanel(QWidget* parent)
-    : common::FramePanel(QStringLiteral("Obtížnost herní klávesnice:"), parent)
+    : common::CaptionedPanel(QStringLiteral("Obtížnost herní klávesnice:"), parent)
 {
     common::PanelLook::setUp(this, QStringLiteral("Frame5"), QRect(7920, 7680, 3855, 615));
     options_ = new QButtonGroup(this);
@@ -36,4 +36,4 @@ void KeyboardChoicePanel::render(game::Board chosen)
         option->setChecked(true);
 }
 
-}  // namespace gamescreen
+}  // namespace play

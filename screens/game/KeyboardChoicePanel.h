@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/Keyboard.h"
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 
 class QButtonGroup;
 
-namespace gamescreen {
+namespace play {
 
 // The keyboard-choice panel (Frame5) that takes the console's place after "Keyboard".
-class KeyboardChoicePanel : public common::FramePanel {
+class KeyboardChoicePanel : public common::CaptionedPanel {
     Q_OBJECT
 public:
     explicit KeyboardChoicePanel(QWidget* parent);
@@ -23,4 +23,4 @@ private:
     QButtonGroup* options_ = nullptr;
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -17,7 +17,7 @@
 
 #include <array>
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -61,8 +61,8 @@ ButtonRow buttonRow(Board board)
 }  // namespace
 
 KeyboardPanel::KeyboardPanel(Board board, QWidget* parent)
-    : common::FramePanel(board == Board::Simple ? QString() : QStringLiteral("Rozšířená herní klávesnice"),
-                         parent)
+    : common::CaptionedPanel(
+        board == Board::Simple ? QString() : QStringLiteral("Rozšířená herní klávesnice"), parent)
     , board_(board)
 {
     common::PanelLook::setUp(this,
@@ -195,7 +195,7 @@ void KeyboardPanel::paintEvent(QPaintEvent* event)
 {
     // Only the extended keyboard is a captioned frame; the simple one is bare black surface.
     if (board_ == Board::Extended)
-        common::FramePanel::paintEvent(event);
+        common::CaptionedPanel::paintEvent(event);
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Game.h"
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 
 #include <QString>
 
@@ -13,11 +13,11 @@ class QButtonGroup;
 class QLabel;
 class QPushButton;
 
-namespace gamescreen {
+namespace play {
 
 // One on-screen keyboard of the game screen (Frame7 plain, Frame4 captioned): its letter keys, its
 // five buttons and its topic panel. It shows a keyboard's status and reports the player's clicks.
-class KeyboardPanel : public common::FramePanel {
+class KeyboardPanel : public common::CaptionedPanel {
     Q_OBJECT
 public:
     KeyboardPanel(game::Board board, QWidget* parent);
@@ -57,4 +57,4 @@ private:
     bool covered_ = false;
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -3,7 +3,7 @@
 #include "screens/common/Look.h"
 #include "screens/game/WrappedLabel.h"
 
-namespace gamescreen {
+namespace play {
 
 SecretTextBox::SecretTextBox(const QString& text, QWidget* parent)
     : BoxWindow(parent, QStringLiteral("Form10"), QStringLiteral("Message"), 5205, 3975, Border::Sizable)
@@ -18,4 +18,4 @@ SecretTextBox::SecretTextBox(const QString& text, QWidget* parent)
     calmsOkLabel(secret, true);
 }
 
-}  // namespace gamescreen
+}  // namespace play

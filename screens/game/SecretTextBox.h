@@ -2,7 +2,7 @@
 
 #include "screens/game/BoxWindow.h"
 
-namespace gamescreen {
+namespace play {
 
 // Form10: the secret text as it stood when the box opened; it does not follow later games.
 class SecretTextBox : public BoxWindow {
@@ -11,4 +11,4 @@ public:
     explicit SecretTextBox(const QString& text, QWidget* parent = nullptr);
 };
 
-}  // namespace gamescreen
+}  // namespace play

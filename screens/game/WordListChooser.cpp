@@ -18,7 +18,7 @@
 #include <system_error>
 #include <vector>
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -117,4 +117,4 @@ void WordListChooser::back()
     close();
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -6,7 +6,7 @@
 class QListWidget;
 class QPushButton;
 
-namespace gamescreen {
+namespace play {
 
 // Form4, "Vlastní...": picks one of the player's own word-list files of the current directory.
 class WordListChooser : public QWidget {
@@ -26,4 +26,4 @@ private:
     QListWidget* files_ = nullptr;
 };
 
-}  // namespace gamescreen
+}  // namespace play

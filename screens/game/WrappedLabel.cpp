@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-namespace gamescreen {
+namespace play {
 
 namespace {
 
@@ -113,4 +113,4 @@ void WrappedLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
-}  // namespace gamescreen
+}  // namespace play

@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-namespace gamescreen {
+namespace play {
 
 // A label for long texts: it breaks its text into lines only at blanks (a word longer than a whole
 // line is cut at the line's end) and lays out and paints only the lines that fit in it, so a text
@@ -40,4 +40,4 @@ private:
     mutable bool dirty_ = true;
 };
 
-}  // namespace gamescreen
+}  // namespace play

@@ -8,7 +8,7 @@
 #include <iconv.h>
 #endif
 
-using files::Cp1250;
+namespace Cp1250 = files::Cp1250;
 
 TEST(Cp1250, AsciiAndCzechLettersDecode)
 {

@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-using files::ErrorCause;
+namespace ErrorCause = files::ErrorCause;
 
 namespace {
 

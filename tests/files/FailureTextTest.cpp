@@ -55,7 +55,60 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
          "text."},
         {{Kind::NoQuestionnaireFolder, {}, {}},
          "Dotazník nelze uložit: domovskou složku se nepodařilo zjistit."},
+        {{Kind::NoDisplay, {}, {}},
+         "Hru nelze zobrazit: není k dispozici žádná obrazovka (nastavte proměnnou DISPLAY nebo hru "
+         "spusťte v grafickém prostředí)."},
+        // Where the game's program is missing the file is what is missing; where it is there, a
+        // folder or library it needs may be.
+        {{Kind::GameFileNotStarted, named("/usr/games/talvenka-game"),
+          std::make_error_code(std::errc::no_such_file_or_directory)},
+         "Hru /usr/games/talvenka-game nelze spustit: soubor neexistuje."},
+        {{Kind::GameNotStarted, named("/usr/games/talvenka-game"),
+          std::make_error_code(std::errc::no_such_file_or_directory)},
+         "Hru /usr/games/talvenka-game nelze spustit: soubor nebo složka neexistuje."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(files::FailureText::of(c.failure), c.text) << static_cast<int>(c.failure.kind);
+}
+
+// A notice names what the player asked for above why it did not happen.
+TEST(FailureText, AnAttemptHeadsTheFailure)
+{
+    using Attempt = files::FailureText::Attempt;
+    const Failure failure {Failure::Kind::NotSaved, named("Talvenka.ini"),
+                           std::make_error_code(std::errc::is_a_directory)};
+    EXPECT_EQ(files::FailureText::of(Attempt::SaveSettings, failure),
+              "Nastavení se nepodařilo uložit.\nSoubor „Talvenka.ini“ nelze uložit: je to složka.");
+    EXPECT_EQ(files::FailureText::heading(Attempt::EditWordList, "Vlastní.tlv"),
+              "Soubor Vlastní.tlv se nepodařilo otevřít v textovém editoru.");
+}
+
+// An outside program's failure names what was not started or opened and why, the opener named
+// where the cause is about it.
+TEST(FailureText, EachStartFailureReadsAsThePlayerSeesIt)
+{
+    using Kind = files::StartFailure::Kind;
+    using Cause = files::StartFailure::Cause;
+    const struct {
+        files::StartFailure failure;
+        std::string text;
+    } cases[] = {
+        {{Kind::ProgramNotStarted, "/opt/Help.exe", Cause::NotExecutable, {}, 0},
+         "Program /opt/Help.exe se nepodařilo spustit (přístup byl odepřen)."},
+        {{Kind::ProgramNotStarted, "mousepad", Cause::NotOnPath, {}, 0},
+         "Program mousepad se nepodařilo spustit (nebyl nalezen)."},
+        {{Kind::AddressNotOpened, "https://www.talvenka.cz/", Cause::Untold, {}, 0},
+         "Adresu https://www.talvenka.cz/ se nepodařilo otevřít."},
+        {{Kind::AddressNotOpened, "https://www.talvenka.cz/", Cause::NotOnPath, "xdg-open", 0},
+         "Adresu https://www.talvenka.cz/ se nepodařilo otevřít (program xdg-open: nebyl nalezen)."},
+        {{Kind::FileNotOpened, "/tmp/Dotaznik.txt", Cause::NoProgramForIt, "xdg-open", 3},
+         "Soubor /tmp/Dotaznik.txt se nepodařilo otevřít (chybí program, který by ho otevřel)."},
+        {{Kind::FileNotOpened, "/tmp/Dotaznik.txt", Cause::ExitStatus, "xdg-open", 7},
+         "Soubor /tmp/Dotaznik.txt se nepodařilo otevřít (chyba 7)."},
+        {{Kind::FileNotOpened, "/tmp/Dotaznik.txt", Cause::Crashed, "xdg-open", 11},
+         "Soubor /tmp/Dotaznik.txt se nepodařilo otevřít (program xdg-open skončil pádem, signál 11)."},
+        {{Kind::NoTextEditor, {}, Cause::Untold, {}, 0}, "Nebyl nalezen žádný textový editor."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::FailureText::of(c.failure), c.text) << c.text;
 }

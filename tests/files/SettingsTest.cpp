@@ -10,9 +10,9 @@
 #include <vector>
 
 using files::Settings;
-using files::SettingsFile;
+namespace SettingsFile = files::SettingsFile;
 using files::SettingsRow;
-using files::SettingsSwitch;
+namespace SettingsSwitch = files::SettingsSwitch;
 using game::PenaltyStyle;
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-using files::Utf8;
+namespace Utf8 = files::Utf8;
 
 TEST(Utf8, EncodesAndDecodesEveryLength)
 {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 using game::Command;
-using game::CommandParser;
+namespace CommandParser = game::CommandParser;
 
 TEST(CommandParser, AcceptsOnlyTheThreeFormsOfEachCommand)
 {

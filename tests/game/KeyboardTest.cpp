@@ -10,7 +10,7 @@
 #include <vector>
 
 using game::Board;
-using game::Keyboard;
+namespace Keyboard = game::Keyboard;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-using game::Masking;
+namespace Masking = game::Masking;
 
 TEST(Masking, ShowsExactlyTheFixedSet)
 {

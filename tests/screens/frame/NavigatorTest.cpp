@@ -13,9 +13,9 @@ namespace {
 
 class NavigatorTest : public FrameFixture {
 protected:
-    gamescreen::GameScreen* game() const
+    play::GameScreen* game() const
     {
-        return qobject_cast<gamescreen::GameScreen*>(navigator_->window(Screen::Game));
+        return qobject_cast<play::GameScreen*>(navigator_->window(Screen::Game));
     }
 
     void typeCommand(const QString& command)

@@ -30,7 +30,7 @@ void moveOver(QWidget* widget)
     moveOver(widget, widget->rect().center());
 }
 
-bool bold(const gamescreen::BoxWindow& box)
+bool bold(const play::BoxWindow& box)
 {
     return box.okLabel()->font().bold();
 }
@@ -48,7 +48,7 @@ QPoint surfacePoint(const QWidget& box)
 
 struct BoxCase {
     const char* name;
-    std::function<gamescreen::BoxWindow*()> make;
+    std::function<play::BoxWindow*()> make;
     QString caption;
     QSize clientPixels;
     bool sizable;
@@ -78,7 +78,7 @@ protected:
         return found;
     }
 
-    QPointer<gamescreen::BoxWindow> box_;
+    QPointer<play::BoxWindow> box_;
 };
 
 TEST_P(BoxTest, IsASmallToolWindowWithItsCaptionAndSize)
@@ -150,7 +150,7 @@ const QStringList kNone;
 
 INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                          ::testing::Values(BoxCase {"UnknownCommand",
-                                                    [] { return gamescreen::IconBox::unknownCommand(); },
+                                                    [] { return play::IconBox::unknownCommand(); },
                                                     "Upozornění:",
                                                     {150, 71},
                                                     false,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"DateTime",
-                                                    [] { return new gamescreen::DateTimeBox; },
+                                                    [] { return new play::DateTimeBox; },
                                                     "Datum a čas",
                                                     {107, 99},
                                                     false,
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     kNone,
                                                     {"Label1", "Label2", "Label3", "Label4"}},
                                            BoxCase {"Win",
-                                                    [] { return gamescreen::IconBox::win(); },
+                                                    [] { return play::IconBox::win(); },
                                                     "Zpráva:",
                                                     {111, 77},
                                                     false,
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"Loss",
-                                                    [] { return gamescreen::IconBox::loss(); },
+                                                    [] { return play::IconBox::loss(); },
                                                     "Zpráva:",
                                                     {119, 75},
                                                     false,
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, BoxTest,
                                                     {"Image1", "Label1"},
                                                     kNone},
                                            BoxCase {"SecretText",
-                                                    [] { return new gamescreen::SecretTextBox("x"); },
+                                                    [] { return new play::SecretTextBox("x"); },
                                                     "Message",
                                                     {347, 265},
                                                     true,
@@ -200,9 +200,9 @@ TEST(BoxPictures, EachBoxShowsItsYellowIcon)
         std::function<QWidget*()> make;
         QString resource;
     } const cases[] = {
-        {[] { return gamescreen::IconBox::unknownCommand(); }, ":/game/warning.svg"},
-        {[] { return gamescreen::IconBox::win(); }, ":/game/smile.svg"},
-        {[] { return gamescreen::IconBox::loss(); }, ":/game/frown.svg"},
+        {[] { return play::IconBox::unknownCommand(); }, ":/game/warning.svg"},
+        {[] { return play::IconBox::win(); }, ":/game/smile.svg"},
+        {[] { return play::IconBox::loss(); }, ":/game/frown.svg"},
     };
     for (const auto& c : cases) {
         std::unique_ptr<QWidget> box(c.make());
@@ -223,7 +223,7 @@ TEST(BoxPictures, EachBoxShowsItsYellowIcon)
 TEST(SecretTextBox, ShowsTheTextItWasOpenedWithExactlyAsItStands)
 {
     const QString secret = QStringLiteral("Tom & Jerry: Příliš žluťoučký kůň úpěl ďábelské ódy");
-    gamescreen::SecretTextBox box(secret);
+    play::SecretTextBox box(secret);
     auto* text = box.findChild<QLabel*>("Label1");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), secret);
@@ -234,7 +234,7 @@ TEST(SecretTextBox, ShowsTheTextItWasOpenedWithExactlyAsItStands)
 
 TEST(SecretTextBox, AClickOnTheTextMakesOkRegularAndKeepsTheBoxOpen)
 {
-    gamescreen::SecretTextBox box(QStringLiteral("Praha"));
+    play::SecretTextBox box(QStringLiteral("Praha"));
     box.show();
     auto* text = box.findChild<QLabel*>("Label1");
     moveOver(box.okLabel());
@@ -246,7 +246,7 @@ TEST(SecretTextBox, AClickOnTheTextMakesOkRegularAndKeepsTheBoxOpen)
 
 TEST(SecretTextBox, ItsControlsStayInPlaceWhenTheBoxIsResized)
 {
-    gamescreen::SecretTextBox box(QStringLiteral("Praha"));
+    play::SecretTextBox box(QStringLiteral("Praha"));
     box.show();
     const QRect text = box.findChild<QLabel*>("Label1")->geometry();
     const QRect ok = box.okLabel()->geometry();
@@ -266,7 +266,7 @@ QDateTime shownDateTime(const QWidget& box)
 
 TEST(DateTimeBox, ShowsTheClockAsMonthDayYearAndTwentyFourHourTime)
 {
-    gamescreen::DateTimeBox box;
+    play::DateTimeBox box;
     const QDateTime shown = shownDateTime(box);
     ASSERT_TRUE(shown.isValid());
     EXPECT_LE(std::abs(shown.secsTo(QDateTime::currentDateTime())), 2);
@@ -274,7 +274,7 @@ TEST(DateTimeBox, ShowsTheClockAsMonthDayYearAndTwentyFourHourTime)
 
 TEST(DateTimeBox, KeepsTickingWhileOpenAndStopsWhenClosed)
 {
-    QPointer<gamescreen::DateTimeBox> box = new gamescreen::DateTimeBox;
+    QPointer<play::DateTimeBox> box = new play::DateTimeBox;
     box->show();
     auto* time = box->findChild<QLabel*>("Label2");
     const QString first = time->text();

@@ -34,10 +34,10 @@ TEST_P(Commands, PotvrdRunsWhatTheTypedTextNamesAndKeepsTheText)
 {
     auto& screen = open();
     screen.setWordListFile("Jmena.tlv");
-    QSignalSpy edits(&screen, &gamescreen::GameScreen::editRequested);
-    QSignalSpy secrets(&screen, &gamescreen::GameScreen::secretTextBoxRequested);
-    QSignalSpy clocks(&screen, &gamescreen::GameScreen::dateTimeBoxRequested);
-    QSignalSpy unknowns(&screen, &gamescreen::GameScreen::unknownCommandBoxRequested);
+    QSignalSpy edits(&screen, &play::GameScreen::editRequested);
+    QSignalSpy secrets(&screen, &play::GameScreen::secretTextBoxRequested);
+    QSignalSpy clocks(&screen, &play::GameScreen::dateTimeBoxRequested);
+    QSignalSpy unknowns(&screen, &play::GameScreen::unknownCommandBoxRequested);
     const QString typed = QString::fromUtf8(GetParam().typed);
     typeCommand(typed);
 
@@ -62,8 +62,8 @@ protected:
 TEST_F(ConsoleTest, EnterRunsNothingAndASecondClickRunsTheCommandAgain)
 {
     auto& screen = open();
-    QSignalSpy clocks(&screen, &gamescreen::GameScreen::dateTimeBoxRequested);
-    QSignalSpy unknowns(&screen, &gamescreen::GameScreen::unknownCommandBoxRequested);
+    QSignalSpy clocks(&screen, &play::GameScreen::dateTimeBoxRequested);
+    QSignalSpy unknowns(&screen, &play::GameScreen::unknownCommandBoxRequested);
     auto* line = child<QLineEdit>("Text1");
     type(line, "Time");
     QTest::keyClick(line, Qt::Key_Return);
@@ -79,7 +79,7 @@ TEST_F(ConsoleTest, MessageShowsTheSecretTextOfTheGameInPlay)
 {
     writeList("jmena.tlv", {"Řeřicha"});
     auto& screen = open();
-    QSignalSpy secrets(&screen, &gamescreen::GameScreen::secretTextBoxRequested);
+    QSignalSpy secrets(&screen, &play::GameScreen::secretTextBoxRequested);
     click("Command15");
     typeCommand("message");
     ASSERT_EQ(secrets.count(), 1);
@@ -140,8 +140,8 @@ TEST_P(KeyboardChoice, OkCutsOffTheGameAndLeavesItsDisplayAsItWas)
     const ChoiceCase& c = GetParam();
     writeList("jmena.tlv", {"Kos"});
     auto& screen = open();
-    QSignalSpy wins(&screen, &gamescreen::GameScreen::winBoxRequested);
-    QSignalSpy losses(&screen, &gamescreen::GameScreen::lossBoxRequested);
+    QSignalSpy wins(&screen, &play::GameScreen::winBoxRequested);
+    QSignalSpy losses(&screen, &play::GameScreen::lossBoxRequested);
     use(c.playedOn);
     click(newGameName(c.playedOn));
     press(c.playedOn, U'K');

@@ -46,9 +46,9 @@ protected:
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 
-    gamescreen::GameScreen& open(game::PenaltyStyle style = game::PenaltyStyle::Indicator)
+    play::GameScreen& open(game::PenaltyStyle style = game::PenaltyStyle::Indicator)
     {
-        screen_ = std::make_unique<gamescreen::GameScreen>(style);
+        screen_ = std::make_unique<play::GameScreen>(style);
         screen_->setRandomSource(std::make_unique<game::FixedRandom>(0.0));
         screen_->show();
         settle();
@@ -154,7 +154,7 @@ protected:
     }
 
     test::CurrentTempDir dir_;
-    std::unique_ptr<gamescreen::GameScreen> screen_;
+    std::unique_ptr<play::GameScreen> screen_;
 };
 
 }  // namespace test

@@ -284,8 +284,8 @@ TEST_P(PerKeyboard, UncoveringTheLastLetterWinsOnce)
     const Board board = GetParam();
     writeList("jmena.tlv", {"Bob"});
     auto& screen = open();
-    QSignalSpy wins(&screen, &gamescreen::GameScreen::winBoxRequested);
-    QSignalSpy losses(&screen, &gamescreen::GameScreen::lossBoxRequested);
+    QSignalSpy wins(&screen, &play::GameScreen::winBoxRequested);
+    QSignalSpy losses(&screen, &play::GameScreen::lossBoxRequested);
     use(board);
     click(newGameName(board));
     press(board, U'X');  // a miss first: a win does not depend on a clean game
@@ -309,8 +309,8 @@ TEST_P(PerKeyboard, TheEleventhMissLosesAndUncoversTheText)
     writeList("jmena.tlv", {"Ó"});
     auto& screen = open(game::PenaltyStyle::Classic);
     QStringList boxes;
-    QObject::connect(&screen, &gamescreen::GameScreen::winBoxRequested, [&] { boxes << "win"; });
-    QObject::connect(&screen, &gamescreen::GameScreen::lossBoxRequested, [&] { boxes << "loss"; });
+    QObject::connect(&screen, &play::GameScreen::winBoxRequested, [&] { boxes << "win"; });
+    QObject::connect(&screen, &play::GameScreen::lossBoxRequested, [&] { boxes << "loss"; });
     use(board);
     click(newGameName(board));
     const std::u32string misses = U"ABCDEFGHIJK";
@@ -346,8 +346,8 @@ TEST_P(PerKeyboard, EndingAGameKeepsTheMaskedTextAndShowsNoBox)
     const Board board = GetParam();
     writeList("jmena.tlv", {"Pes"});
     auto& screen = open(game::PenaltyStyle::Classic);
-    QSignalSpy wins(&screen, &gamescreen::GameScreen::winBoxRequested);
-    QSignalSpy losses(&screen, &gamescreen::GameScreen::lossBoxRequested);
+    QSignalSpy wins(&screen, &play::GameScreen::winBoxRequested);
+    QSignalSpy losses(&screen, &play::GameScreen::lossBoxRequested);
     use(board);
     click(newGameName(board));
     press(board, U'P');
@@ -369,9 +369,9 @@ TEST_P(PerKeyboard, MenuHelpAndCreditsAreForwarded)
     const Board board = GetParam();
     auto& screen = open();
     use(board);
-    QSignalSpy menu(&screen, &gamescreen::GameScreen::menuRequested);
-    QSignalSpy help(&screen, &gamescreen::GameScreen::helpRequested);
-    QSignalSpy credits(&screen, &gamescreen::GameScreen::creditsRequested);
+    QSignalSpy menu(&screen, &play::GameScreen::menuRequested);
+    QSignalSpy help(&screen, &play::GameScreen::helpRequested);
+    QSignalSpy credits(&screen, &play::GameScreen::creditsRequested);
     const bool simple = board == Board::Simple;
     click(simple ? "Command4" : "Command13");
     click(simple ? "Command5" : "Command12");
@@ -398,7 +398,7 @@ TEST_F(GameScreenTest, OwnFileAsksForTheChooserAndTheChoiceIsPlayedNext)
 {
     writeList("moje.tlv", {"Vlastní hádanka"});
     auto& screen = open();
-    QSignalSpy chooser(&screen, &gamescreen::GameScreen::chooserRequested);
+    QSignalSpy chooser(&screen, &play::GameScreen::chooserRequested);
     click("Option22");
     EXPECT_EQ(chooser.count(), 1);
     EXPECT_EQ(textOf("soubor"), "jmena.tlv");
@@ -450,8 +450,8 @@ TEST_P(Failures, AWordListThatCannotBePlayedIsReportedAndStartsNoGame)
 {
     GetParam().prepare(dir_);
     auto& screen = open();
-    QSignalSpy failures(&screen, &gamescreen::GameScreen::failureReported);
-    QSignalSpy wins(&screen, &gamescreen::GameScreen::winBoxRequested);
+    QSignalSpy failures(&screen, &play::GameScreen::failureReported);
+    QSignalSpy wins(&screen, &play::GameScreen::winBoxRequested);
     click("Command15");
     ASSERT_EQ(failures.count(), 1);
     EXPECT_EQ(failures.at(0).at(0).toString(), QString::fromUtf8(GetParam().expected));

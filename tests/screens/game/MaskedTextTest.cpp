@@ -25,7 +25,7 @@ TEST_F(MaskedTextTest, LinesBreakWhereTheSecretDoesNotWhereLettersAreUncovered)
     writeList("jmena.tlv", {"Abcdefghijklmnopq Rstuvwxyz"});
     open();
     click("Command15");
-    auto* talv = child<gamescreen::WrappedLabel>(QStringLiteral("talv"));
+    auto* talv = child<play::WrappedLabel>(QStringLiteral("talv"));
     ASSERT_NE(talv, nullptr);
     EXPECT_EQ(talv->visibleLines(), (QStringList {"-----------------", "---------"}));
     const int firstLine = QFontMetrics(talv->font()).height();
@@ -45,7 +45,7 @@ TEST_F(MaskedTextTest, AHugeSecretIsShownFromItsStart)
     writeList("jmena.tlv", {line.trimmed()});
     open();
     click("Command15");
-    auto* talv = child<gamescreen::WrappedLabel>(QStringLiteral("talv"));
+    auto* talv = child<play::WrappedLabel>(QStringLiteral("talv"));
     ASSERT_NE(talv, nullptr);
     EXPECT_EQ(talv->text().size(), line.trimmed().size());
     const QStringList lines = talv->visibleLines();
@@ -101,8 +101,8 @@ TEST(SecretTextBoxLines, BreakOnlyBetweenWords)
     QString secret;
     for (int i = 0; i < 40; ++i)
         secret += QStringLiteral("Abcdefghijklmnopq Rstuvwxyz ");
-    gamescreen::SecretTextBox box(secret.trimmed());
-    auto* text = box.findChild<gamescreen::WrappedLabel*>(QStringLiteral("Label1"));
+    play::SecretTextBox box(secret.trimmed());
+    auto* text = box.findChild<play::WrappedLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(text, nullptr);
     const QStringList lines = text->visibleLines();
     ASSERT_GT(lines.size(), 2);

@@ -43,9 +43,9 @@ protected:
 
     void open()
     {
-        chooser_ = new gamescreen::WordListChooser;
+        chooser_ = new play::WordListChooser;
         chooser_->show();
-        spy_ = std::make_unique<QSignalSpy>(chooser_.data(), &gamescreen::WordListChooser::chosen);
+        spy_ = std::make_unique<QSignalSpy>(chooser_.data(), &play::WordListChooser::chosen);
     }
 
     QListWidget* list() const { return chooser_->findChild<QListWidget*>("File1"); }
@@ -86,7 +86,7 @@ protected:
     QString filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
 
     test::CurrentTempDir dir_;
-    QPointer<gamescreen::WordListChooser> chooser_;
+    QPointer<play::WordListChooser> chooser_;
     std::unique_ptr<QSignalSpy> spy_;
 };
 

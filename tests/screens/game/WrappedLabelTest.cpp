@@ -8,7 +8,7 @@
 
 namespace {
 
-using gamescreen::WrappedLabel;
+using play::WrappedLabel;
 
 QFont courier()
 {

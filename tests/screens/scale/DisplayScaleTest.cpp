@@ -1,6 +1,6 @@
 #include "Scales.h"
 
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 #include "screens/game/GameScreen.h"
 
 #include "TempDir.h"
@@ -35,7 +35,7 @@ protected:
             if (qFuzzyCompare(screen->devicePixelRatio(), scale()))
                 target = screen;
         ASSERT_NE(target, nullptr) << "no screen at " << scale();
-        window_ = std::make_unique<gamescreen::GameScreen>(style);
+        window_ = std::make_unique<play::GameScreen>(style);
         window_->setScreen(target);
         window_->move(target->geometry().topLeft());
         window_->show();
@@ -72,7 +72,7 @@ protected:
     }
 
     test::CurrentTempDir dir_;
-    std::unique_ptr<gamescreen::GameScreen> window_;
+    std::unique_ptr<play::GameScreen> window_;
 };
 
 // Pixels of `color` in a row from `from` on, stepping by `step`.
@@ -163,7 +163,7 @@ TEST_P(DisplayScaleTest, EtchedOutlinesAreEvenAndClosed)
     const QImage image = picture();
     for (const char* name : {"Frame4", "Frame8", "Frame9", "Frame6"}) {
         SCOPED_TRACE(name);
-        auto* panel = child<common::FramePanel>(name);
+        auto* panel = child<common::CaptionedPanel>(name);
         const QRect r = deviceRect(panel, panel->outlineTop());
         const int midY = r.center().y();
         const int nearRight = r.right() - device(8);  // clear of the caption on the top line

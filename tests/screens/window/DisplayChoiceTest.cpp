@@ -8,7 +8,7 @@
 namespace windowtest {
 namespace {
 
-using platform::DisplayChoice;
+namespace DisplayChoice = platform::DisplayChoice;
 
 TEST(DisplayChoiceTest, XWhereverThereIsOneUnlessThePlayerChoseHimself)
 {

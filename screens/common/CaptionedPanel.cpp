@@ -1,4 +1,4 @@
-#include "screens/common/FramePanel.h"
+#include "screens/common/CaptionedPanel.h"
 
 #include "screens/common/PixelGrid.h"
 
@@ -14,16 +14,16 @@ const QColor kHighlight {255, 255, 255};
 
 }  // namespace
 
-FramePanel::FramePanel(const QString& caption, QWidget* parent)
+CaptionedPanel::CaptionedPanel(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent)
 { }
 
-int FramePanel::outlineTop() const
+int CaptionedPanel::outlineTop() const
 {
     return title().isEmpty() ? 0 : fontMetrics().height() / 2;
 }
 
-void FramePanel::paintEvent(QPaintEvent*)
+void CaptionedPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // Etched: a shadow frame with a highlight frame one line further in and down, both a line wide.
