@@ -3,6 +3,7 @@
 #include "files/Utf8.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderEntries.h"
 
 #include <algorithm>
 #include <string>
@@ -183,23 +184,19 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
 {
     static constexpr std::u32string_view kExtension = U".tlv";
     std::vector<std::u32string> names;
-    forEachEntry(directory, [&](const fs::directory_entry& entry) {
-        auto name = nameOf(entry.path());
-        if (!name || name->size() < kExtension.size()) {
-            return;
+    platform::FolderEntries entries(directory);
+    while (const std::optional<std::string_view> bytes = entries.next()) {
+        // The ending first, and on the bytes, since it is ASCII: a name is decoded only once it is
+        // listed, and asking the system about a file costs more.
+        if (bytes->size() < kExtension.size()
+            || !std::equal(
+                kExtension.begin(), kExtension.end(), bytes->end() - kExtension.size(),
+                [](char32_t wanted, char byte) { return fold(static_cast<unsigned char>(byte)) == wanted; })
+            || entries.isHidden() || !entries.isRegularFile()) {
+            continue;
         }
-        // The name first: asking the system whether a file is hidden costs more.
-        if (!equalIgnoringCase(std::u32string_view(*name).substr(name->size() - kExtension.size()),
-                               kExtension)
-            || platform::FileAttributes::hidden(entry.path())) {
-            return;
-        }
-        std::error_code ec;
-        if (!entry.is_regular_file(ec) || ec) {
-            return;
-        }
-        names.push_back(std::move(*name));
-    });
+        names.push_back(Utf8::decodeName(*bytes));
+    }
     // Each name is folded once, into one buffer of UTF-8, whose bytes compare in the order of the
     // characters: a folder of many thousands of lists is sorted without folding a character at
     // every comparison. Names that differ only in case still come in a fixed order.

@@ -5,9 +5,6 @@
 // What the operating system says about a file beyond its name and kind.
 namespace platform::FileAttributes {
 
-// Files a file list leaves out: a leading dot everywhere, and on Windows also the hidden
-// and system attributes, which Explorer's own lists honour.
-bool hidden(const std::filesystem::path& file);
 // The name a file system that ignores case keeps for an existing file, which may differ in
 // case from the name it was found by; elsewhere the name as given.
 std::filesystem::path storedName(const std::filesystem::path& file);

@@ -40,6 +40,28 @@ QString CoreText::toQString(std::u32string_view text)
     return converted;
 }
 
+void CoreText::assign(QString& shown, std::u32string_view text)
+{
+    const auto wide = static_cast<qsizetype>(
+        std::count_if(text.begin(), text.end(), [](char32_t c) { return !inBasicPlane(c); }));
+    const qsizetype units = static_cast<qsizetype>(text.size()) + wide;
+    if (shown.isDetached() && units <= shown.capacity()) {
+        shown.resize(units);
+        auto* unit = reinterpret_cast<char16_t*>(shown.data());
+        for (const char32_t c : text) {
+            if (inBasicPlane(c)) {
+                *unit++ = static_cast<char16_t>(c);
+            } else {
+                *unit++ = static_cast<char16_t>(QChar::highSurrogate(c));
+                *unit++ = static_cast<char16_t>(QChar::lowSurrogate(c));
+            }
+        }
+        return;
+    }
+    shown = QString();
+    shown = toQString(text);
+}
+
 std::u32string CoreText::toCore(QStringView text)
 {
     std::u32string out;

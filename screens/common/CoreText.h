@@ -13,6 +13,10 @@
 namespace common::CoreText {
 
 QString toQString(std::u32string_view text);
+// Makes `shown` the text within the room it already holds (QString::reserve) where that is
+// enough and nothing else shares it: room taken before a change cannot run out after it. Else
+// the text is converted anew.
+void assign(QString& shown, std::u32string_view text);
 // Back to the core's text. Unlike QString's own conversion it keeps a lone surrogate, by
 // which a file name holds a byte that is not text (files::Utf8::decodeName).
 std::u32string toCore(QStringView text);

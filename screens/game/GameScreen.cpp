@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <utility>
+
 namespace play {
 
 namespace {
@@ -136,6 +138,7 @@ void GameScreen::newGame(Board board)
             drawn = files::WordListFile::drawNamed(game_.wordListFile(), *random_);
             if (drawn.error != files::DrawError::None)
                 return std::nullopt;
+            prepareShownTexts(drawn.line);
             return std::move(drawn.line);
         });
     } catch (const std::bad_alloc&) {
@@ -143,6 +146,8 @@ void GameScreen::newGame(Board board)
     } catch (const std::length_error&) {
         drawn = files::WordListFile::outOfMemory();
     }
+    if (step.effect != game::Effect::Started)
+        nextTexts_ = {};
     apply(step);
     if (const files::Failure failure = files::WordListFile::failureOf(drawn, game_.wordListFile()))
         emit failureReported(QString::fromStdString(files::FailureText::of(failure)));
@@ -206,14 +211,27 @@ void GameScreen::render(const game::Step& step)
     indicator_->render(game_);
 }
 
+// The room for a new game's texts is taken while the game is still as it was, so that a line the
+// memory left cannot show changes nothing. Every character the masking hides becomes one "-",
+// so the masked text never needs more room than the secret.
+void GameScreen::prepareShownTexts(std::u32string_view secret)
+{
+    nextTexts_ = {};
+    NextTexts next;
+    next.secret = common::CoreText::toQString(secret);
+    next.masked.reserve(next.secret.size());
+    nextTexts_ = std::move(next);
+}
+
 // A secret may be a line of megabytes: only what the step reports changed is converted, in place,
 // and the two masked texts share one conversion while they are equal.
 void GameScreen::showMaskedTexts(const game::Step& step)
 {
     const game::TextChange& changed = step.textChange;
-    if (step.effect == game::Effect::Started) {
+    const bool started = step.effect == game::Effect::Started;
+    if (started) {
         secretText_->setText(QString());
-        secretText_->setText(common::CoreText::toQString(game_.secretText()));
+        secretText_->setText(std::exchange(nextTexts_.secret, QString()));
     }
     if (!changed.none()) {
         // The labels let go of the text first, or the change would copy it whole.
@@ -221,8 +239,8 @@ void GameScreen::showMaskedTexts(const game::Step& step)
         maskedText_->setText(QString());
         shownText_->setText(QString());
         if (changed.whole) {
-            masked = QString();
-            masked = common::CoreText::toQString(game_.maskedText());
+            masked = started ? std::exchange(nextTexts_.masked, QString()) : QString();
+            common::CoreText::assign(masked, game_.maskedText());
         }
         for (const char32_t letter : changed.letters)
             common::CoreText::update(masked, game_.maskedText(), game_.places(letter));

@@ -2,10 +2,12 @@
 
 #include "game/Game.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 class QLabel;
 
@@ -59,9 +61,16 @@ private:
     void runCommand();
     void apply(const game::Step& step);  // renders the step's state and asks for its boxes
     void render(const game::Step& step = {});
+    void prepareShownTexts(std::u32string_view secret);
     void showMaskedTexts(const game::Step& step);
 
     game::Game game_;
+    // A new game's texts as shown, made before the game changes.
+    struct NextTexts {
+        QString secret;
+        QString masked;  // only the room for it
+    };
+    NextTexts nextTexts_;
     std::unique_ptr<game::RandomSource> random_;
 
     WrappedLabel* shownText_ = nullptr;

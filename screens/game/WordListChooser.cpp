@@ -8,10 +8,11 @@
 #include "screens/common/Picture.h"
 
 #include <QCollator>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <filesystem>
@@ -41,10 +42,11 @@ WordListChooser::WordListChooser(QWidget* parent)
     common::Look::blackSurface(this);
     resize(common::Look::px(3780), common::Look::px(3495));
 
-    files_ = new QListWidget(this);
+    files_ = new QListView(this);
     files_->setObjectName(QStringLiteral("File1"));
     files_->setGeometry(common::Look::rect(120, 120, 2055, 3210));
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
+    files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     common::Look::paint(files_, common::Look::green, common::Look::black);
     // A working directory that has vanished lists nothing, like an empty one.
     // A name that is not text is shown readable and chosen by its real bytes, which only it carries.
@@ -70,19 +72,17 @@ WordListChooser::WordListChooser(QWidget* parent)
         keys.emplace_back(czech.sortKey(entries[i].shown), i);
     std::stable_sort(keys.begin(), keys.end(),
                      [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    // All rows in one insertion, each of one line in one font: a folder of many thousands of lists
-    // is neither inserted nor measured row by row.
+    // The rows are the names themselves, handed over in one list, each of one line in one font:
+    // a folder of many thousands of lists is neither inserted nor measured row by row.
     files_->setUniformItemSizes(true);
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(entries.size()));
-    for (const auto& key : keys)
-        shown.append(entries[key.second].shown);
-    files_->addItems(shown);
-    for (std::size_t row = 0; row < keys.size(); ++row) {
-        const Entry& entry = entries[keys[row].second];
-        if (!entry.name.isEmpty())
-            files_->item(static_cast<int>(row))->setData(Qt::UserRole, entry.name);
+    realNames_.reserve(entries.size());
+    for (const auto& key : keys) {
+        shown.append(std::move(entries[key.second].shown));
+        realNames_.push_back(std::move(entries[key.second].name));
     }
+    files_->setModel(new QStringListModel(shown, files_));
 
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
     choose->setObjectName(QStringLiteral("Command1"));
@@ -100,12 +100,12 @@ WordListChooser::WordListChooser(QWidget* parent)
 
 void WordListChooser::choose()
 {
-    const QList<QListWidgetItem*> selected = files_->selectedItems();
+    const QModelIndexList selected = files_->selectionModel()->selectedIndexes();
     // Only a name that is not shown as it is carries its real one.
     QString name = namesFile();
     if (!selected.isEmpty()) {
-        const QVariant real = selected.first()->data(Qt::UserRole);
-        name = real.isValid() ? real.toString() : selected.first()->text();
+        const QString& real = realNames_[static_cast<std::size_t>(selected.first().row())];
+        name = real.isEmpty() ? selected.first().data().toString() : real;
     }
     emit chosen(name);
     close();

@@ -3,7 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-class QListWidget;
+#include <vector>
+
+class QListView;
 class QPushButton;
 
 namespace play {
@@ -23,7 +25,9 @@ private:
     void choose();
     void back();
 
-    QListWidget* files_ = nullptr;
+    QListView* files_ = nullptr;
+    // Row by row, the real name of a name shown otherwise; empty where it is the name shown.
+    std::vector<QString> realNames_;
 };
 
 }  // namespace play

@@ -7,8 +7,11 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +120,24 @@ TEST(FileLookup, ANameThatIsNoTextIsListedAndOpensByItsBytes)
     EXPECT_EQ(FileLookup::resolve(dir.path(), listed[0]), dir.path() / "\330eky.tlv");
     EXPECT_EQ(FileLookup::resolve(dir.path(), std::u32string {0xDCD8} + U"EKY.TLV"),
               dir.path() / "\330eky.tlv");
+}
+#endif
+
+#ifndef _WIN32
+// The kind of an entry is that of what it leads to: a link to a list is one, a link to a folder,
+// a dangling link and a FIFO are not.
+TEST(FileLookup, ListsLinksByWhatTheyLeadTo)
+{
+    test::TempDir dir;
+    dir.write("a.tlv", "");
+    std::filesystem::create_directory(dir.path() / "slozka");
+    std::filesystem::create_symlink("a.tlv", dir.path() / "odkaz.tlv");
+    std::filesystem::create_symlink("slozka", dir.path() / "slozka.tlv");
+    std::filesystem::create_symlink("nikde", dir.path() / "mrtvy.tlv");
+    ASSERT_EQ(::mkfifo((dir.path() / "roura.tlv").c_str(), 0600), 0);
+    auto listed = FileLookup::listWordLists(dir.path());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::u32string> {U"a.tlv", U"odkaz.tlv"}));
 }
 #endif
 

@@ -3,7 +3,7 @@
 #include "screens/game/GameScreen.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QUrl>
@@ -86,11 +86,12 @@ TEST_F(NavigatorTest, ChooserOutlivingTheGameScreenLeavesItsChoiceInAHiddenOne)
     pressGameMenu();
     ASSERT_EQ(navigator_->window(Screen::Game), nullptr);
 
-    auto* files = chooser->findChild<QListWidget*>("File1");
+    auto* files = chooser->findChild<QListView*>("File1");
     ASSERT_NE(files, nullptr);
-    const auto found = files->findItems("Moje.tlv", Qt::MatchExactly);
+    const auto found = files->model()->match(files->model()->index(0, 0), Qt::DisplayRole, "Moje.tlv", -1,
+                                             Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    files->setCurrentItem(found.first());
+    files->setCurrentIndex(found.first());
     QTest::mouseClick(chooser->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     flush();
 
@@ -114,11 +115,12 @@ TEST_F(NavigatorTest, PlayersOwnFileChosenThroughTheChooserIsPlayedToAWin)
     navigator_->show(Screen::Game);
     QTest::mouseClick(child<QRadioButton>(Screen::Game, "Option22"), Qt::LeftButton);  // "Vlastní"
     flush();
-    auto* files = child<QListWidget>(Screen::Chooser, "File1");
+    auto* files = child<QListView>(Screen::Chooser, "File1");
     ASSERT_NE(files, nullptr);
-    const auto found = files->findItems("VLASTNI.TLV", Qt::MatchExactly);
+    const auto found = files->model()->match(files->model()->index(0, 0), Qt::DisplayRole, "VLASTNI.TLV", -1,
+                                             Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
-    files->setCurrentItem(found.first());
+    files->setCurrentIndex(found.first());
     QTest::mouseClick(child<QPushButton>(Screen::Chooser, "Command1"), Qt::LeftButton);  // "Vybrat"
     flush();
 

@@ -16,6 +16,31 @@ TEST(CoreTextTest, ConvertsEveryCharacter)
         EXPECT_EQ(CoreText::toQString(text), QString::fromStdU32String(text));
 }
 
+// Room taken beforehand is used whatever the text, so nothing is allocated once it is taken; a
+// text that does not fit, or a string shared with a label, is converted anew.
+TEST(CoreTextTest, AssignsWithinTheRoomTakenBeforehand)
+{
+    const std::u32string texts[] = {U"", U"Příliš žluťoučký", U"a\U0001F600b", std::u32string(3000, U'-')};
+    for (const std::u32string& text : texts) {
+        SCOPED_TRACE(text.size());
+        QString shown;
+        shown.reserve(2 * static_cast<qsizetype>(text.size()) + 1);
+        const QChar* room = shown.constData();
+        CoreText::assign(shown, text);
+        EXPECT_EQ(shown, QString::fromStdU32String(text));
+        EXPECT_EQ(shown.constData(), room);
+    }
+    QString small = QStringLiteral("ab");
+    CoreText::assign(small, U"Příliš žluťoučký kůň");
+    EXPECT_EQ(small, QStringLiteral("Příliš žluťoučký kůň"));
+    QString roomy;
+    roomy.reserve(10);
+    const QString shared = roomy;
+    CoreText::assign(roomy, U"kůň");
+    EXPECT_EQ(roomy, QStringLiteral("kůň"));
+    EXPECT_TRUE(shared.isEmpty());
+}
+
 // Only the places named are rewritten, in place; a change of length or a character beyond the
 // basic plane converts the whole text.
 TEST(CoreTextTest, RewritesOnlyThePlacesNamedInPlace)

@@ -9,7 +9,8 @@
 #include <QCollator>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -48,23 +49,25 @@ protected:
         spy_ = std::make_unique<QSignalSpy>(chooser_.data(), &play::WordListChooser::chosen);
     }
 
-    QListWidget* list() const { return chooser_->findChild<QListWidget*>("File1"); }
+    QListView* list() const { return chooser_->findChild<QListView*>("File1"); }
 
     QStringList listed() const
     {
         QStringList names;
-        for (int i = 0; i < list()->count(); ++i)
-            names << list()->item(i)->text();
+        for (int row = 0; row < list()->model()->rowCount(); ++row)
+            names << list()->model()->index(row, 0).data().toString();
         return names;
     }
 
+    QModelIndexList selected() const { return list()->selectionModel()->selectedIndexes(); }
+
     void select(const QString& name)
     {
-        const QList<QListWidgetItem*> items = list()->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1) << name.toStdString();
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualItemRect(items.first()).center());
-        ASSERT_EQ(list()->selectedItems().value(0), items.first());
+        const QModelIndexList rows = list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole,
+                                                            name, -1, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << name.toStdString();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(rows.first()).center());
+        ASSERT_EQ(selected().value(0), rows.first());
     }
 
     void click(const char* button)
@@ -120,7 +123,7 @@ TEST_F(WordListChooserTest, ListsOnlyVisibleWordListFilesSortedWithoutRegardToCa
     ASSERT_TRUE(QDir(dir_.path()).mkdir("x.tlv"));
     open();
     EXPECT_EQ(listed(), QStringList({"a.Tlv", "b.tlv", "VLASTNI.TLV"}));
-    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_TRUE(selected().isEmpty());
 }
 
 TEST_F(WordListChooserTest, ListsNamesInCzechOrder)
@@ -188,9 +191,23 @@ TEST_F(WordListChooserTest, ClosesTheThreeWaysWithAndWithoutASelection)
 TEST_F(WordListChooserTest, AnEmptyDirectoryListsNothingAndGivesTheNamesFile)
 {
     open();
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(list()->model()->rowCount(), 0);
     click("Command1");
     EXPECT_EQ(closedSaying(), QStringList {"Jmena.tlv"});
+}
+
+// The list shows the folder's names; it is no place to rename files.
+TEST_F(WordListChooserTest, NamesCannotBeEditedInTheList)
+{
+    touch("Hry2.tlv");
+    open();
+    select("Hry2.tlv");
+    const QModelIndex row = selected().value(0);
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(row).center());
+    QTest::keyClick(list(), Qt::Key_F2);
+    QTest::keyClicks(list(), "x");
+    EXPECT_EQ(list()->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(listed(), QStringList {"Hry2.tlv"});
 }
 
 TEST_F(WordListChooserTest, AFileDeletedAfterListingIsStillChosenByName)
