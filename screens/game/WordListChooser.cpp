@@ -29,6 +29,45 @@ QString namesFile()
     return common::CoreText::toQString(game::Topics::all()[game::Topics::kNames].file);
 }
 
+// A name that is not text is shown readable and chosen by its real bytes, which only it carries.
+struct Entry {
+    QString shown;
+    QString name;  // empty where it is the name shown
+};
+
+// A working directory that has vanished lists nothing, like an empty one.
+std::vector<Entry> wordListsHere()
+{
+    std::vector<Entry> entries;
+    for (const std::u32string& name :
+         files::FileLookup::listWordLists(files::FileLookup::currentDirectory())) {
+        const std::u32string shown = files::Utf8::shownName(name);
+        entries.push_back({common::CoreText::toQString(shown),
+                           shown == name ? QString() : common::CoreText::toQString(name)});
+    }
+    return entries;
+}
+
+// In the order a Czech reader looks for them: "č" after "c", "ch" after "h". Each name's
+// collation key is made once: comparing keys costs far less than collating the names at every
+// comparison of a sort over many thousands.
+std::vector<std::size_t> czechOrder(const std::vector<Entry>& entries)
+{
+    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    czech.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        keys.emplace_back(czech.sortKey(entries[i].shown), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::vector<std::size_t> order;
+    order.reserve(keys.size());
+    for (const auto& key : keys)
+        order.push_back(key.second);
+    return order;
+}
+
 }  // namespace
 
 WordListChooser::WordListChooser(QWidget* parent)
@@ -48,42 +87,31 @@ WordListChooser::WordListChooser(QWidget* parent)
     files_->setSelectionMode(QAbstractItemView::SingleSelection);
     files_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     common::Look::paint(files_, common::Look::green, common::Look::black);
-    // A working directory that has vanished lists nothing, like an empty one.
-    // A name that is not text is shown readable and chosen by its real bytes, which only it carries.
-    struct Entry {
-        QString shown;
-        QString name;  // empty where it is the name shown
-    };
-    std::vector<Entry> entries;
-    for (const std::u32string& name :
-         files::FileLookup::listWordLists(files::FileLookup::currentDirectory())) {
-        const std::u32string shown = files::Utf8::shownName(name);
-        entries.push_back({common::CoreText::toQString(shown),
-                           shown == name ? QString() : common::CoreText::toQString(name)});
-    }
-    // In the order a Czech reader looks for them: "č" after "c", "ch" after "h". Each name's
-    // collation key is made once: comparing keys costs far less than collating the names at every
-    // comparison of a sort over many thousands.
-    QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    czech.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<std::pair<QCollatorSortKey, std::size_t>> keys;
-    keys.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        keys.emplace_back(czech.sortKey(entries[i].shown), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    listWordLists();
+    addButtons();
+    new common::Picture(this, QStringLiteral("Image1"), QStringLiteral(":/game/floppy.svg"),
+                        {2760, 1560, 480, 480});
+}
+
+void WordListChooser::listWordLists()
+{
+    std::vector<Entry> entries = wordListsHere();
+    const std::vector<std::size_t> order = czechOrder(entries);
     // The rows are the names themselves, handed over in one list, each of one line in one font:
     // a folder of many thousands of lists is neither inserted nor measured row by row.
     files_->setUniformItemSizes(true);
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(entries.size()));
     realNames_.reserve(entries.size());
-    for (const auto& key : keys) {
-        shown.append(std::move(entries[key.second].shown));
-        realNames_.push_back(std::move(entries[key.second].name));
+    for (const std::size_t i : order) {
+        shown.append(std::move(entries[i].shown));
+        realNames_.push_back(std::move(entries[i].name));
     }
     files_->setModel(new QStringListModel(shown, files_));
+}
 
+void WordListChooser::addButtons()
+{
     auto* choose = new QPushButton(QStringLiteral("Vybrat"), this);
     choose->setObjectName(QStringLiteral("Command1"));
     choose->setGeometry(common::Look::rect(2280, 120, 1335, 255));
@@ -93,9 +121,6 @@ WordListChooser::WordListChooser(QWidget* parent)
     back->setObjectName(QStringLiteral("Command2"));
     back->setGeometry(common::Look::rect(2280, 480, 1335, 255));
     connect(back, &QPushButton::clicked, this, &WordListChooser::back);
-
-    new common::Picture(this, QStringLiteral("Image1"), QStringLiteral(":/game/floppy.svg"),
-                        {2760, 1560, 480, 480});
 }
 
 void WordListChooser::choose()

@@ -22,6 +22,9 @@ signals:
     void chosen(const QString& name);
 
 private:
+    // Fills the list with the word lists of the current directory, in Czech order.
+    void listWordLists();
+    void addButtons();
     void choose();
     void back();
 
