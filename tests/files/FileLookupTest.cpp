@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-using files::FileLookup;
+namespace FileLookup = files::FileLookup;
 
 TEST(FileLookup, FoldsLatinLetters)
 {
