@@ -180,7 +180,7 @@ fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name
     return best ? directory / *best : exact;
 }
 
-std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
+std::vector<std::u32string> FileLookup::findWordLists(const fs::path& directory)
 {
     static constexpr std::u32string_view kExtension = U".tlv";
     std::vector<std::u32string> names;
@@ -197,9 +197,25 @@ std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
         }
         names.push_back(Utf8::decodeName(*bytes));
     }
-    // Each name is folded once, into one buffer of UTF-8, whose bytes compare in the order of the
-    // characters: a folder of many thousands of lists is sorted without folding a character at
-    // every comparison. Names that differ only in case still come in a fixed order.
+    return names;
+}
+
+bool FileLookup::listedBefore(std::u32string_view a, std::u32string_view b)
+{
+    const auto folded = [](char32_t x, char32_t y) { return fold(x) < fold(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded))
+        return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded))
+        return false;
+    return a < b;
+}
+
+std::vector<std::u32string> FileLookup::listWordLists(const fs::path& directory)
+{
+    std::vector<std::u32string> names = findWordLists(directory);
+    // The order of listedBefore, made faster: each name is folded once, into one buffer of UTF-8,
+    // whose bytes compare in the order of the characters, so a folder of many thousands of lists is
+    // sorted without folding a character at every comparison.
     std::string folded;
     std::vector<std::size_t> starts;
     starts.reserve(names.size() + 1);

@@ -26,5 +26,10 @@ bool equalIgnoringCase(std::u32string_view a, std::u32string_view b);
 // valid UTF-8 is listed as Utf8::decodeName gives it, so it opens by its real bytes; an
 // unreadable directory lists nothing.
 std::vector<std::u32string> listWordLists(const std::filesystem::path& directory);
+// The same names in the order the system keeps them, for a caller that orders them its own way.
+std::vector<std::u32string> findWordLists(const std::filesystem::path& directory);
+// Whether listWordLists puts name a before name b: without regard to case, and names that differ
+// only in case by their characters.
+bool listedBefore(std::u32string_view a, std::u32string_view b);
 
 }  // namespace files::FileLookup

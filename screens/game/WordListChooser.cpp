@@ -32,25 +32,26 @@ QString namesFile()
 // A name that is not text is shown readable and chosen by its real bytes, which only it carries.
 struct Entry {
     QString shown;
-    QString name;  // empty where it is the name shown
+    QString name;           // empty where it is the name shown
+    std::u32string listed;  // as the folder gives it, for names that collate alike
 };
 
 // A working directory that has vanished lists nothing, like an empty one.
 std::vector<Entry> wordListsHere()
 {
     std::vector<Entry> entries;
-    for (const std::u32string& name :
-         files::FileLookup::listWordLists(files::FileLookup::currentDirectory())) {
+    for (std::u32string& name : files::FileLookup::findWordLists(files::FileLookup::currentDirectory())) {
         const std::u32string shown = files::Utf8::shownName(name);
         entries.push_back({common::CoreText::toQString(shown),
-                           shown == name ? QString() : common::CoreText::toQString(name)});
+                           shown == name ? QString() : common::CoreText::toQString(name), std::move(name)});
     }
     return entries;
 }
 
 // In the order a Czech reader looks for them: "č" after "c", "ch" after "h". Each name's
 // collation key is made once: comparing keys costs far less than collating the names at every
-// comparison of a sort over many thousands.
+// comparison of a sort over many thousands. Names that collate alike come as the folder
+// listing orders them, so the order does not hang on the order the system keeps them in.
 std::vector<std::size_t> czechOrder(const std::vector<Entry>& entries)
 {
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
@@ -59,8 +60,12 @@ std::vector<std::size_t> czechOrder(const std::vector<Entry>& entries)
     keys.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         keys.emplace_back(czech.sortKey(entries[i].shown), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        const int byKey = a.first.compare(b.first);
+        return byKey != 0
+                   ? byKey < 0
+                   : files::FileLookup::listedBefore(entries[a.second].listed, entries[b.second].listed);
+    });
     std::vector<std::size_t> order;
     order.reserve(keys.size());
     for (const auto& key : keys)

@@ -107,6 +107,28 @@ TEST(FileLookup, ListsWordListsAsTheChooserShowsThem)
     EXPECT_EQ(FileLookup::listWordLists(dir.path()), expected);
 }
 
+// A caller that orders the lists its own way breaks its ties as the listing does: the folder's
+// own order, sorted by listedBefore, is the listing, names that differ only in case included.
+TEST(FileLookup, FoundWordListsSortAsTheListing)
+{
+    test::TempDir dir;
+    for (const char* name : {"mesta.tlv", "Zvířata.tlv", "ZVÍŘATA.TLV", "MESTA.tlv", "mesta.TLV", "Áčko.tlv",
+                             "ab.tlv", "AB.tlv", "a.tlv", "poznamky.txt"}) {
+        dir.write(name, "");
+    }
+#ifndef _WIN32
+    dir.write("\xE1\xE8.tlv", "");
+    dir.write("\xC1.tlv", "");
+#endif
+    std::vector<std::u32string> found = FileLookup::findWordLists(dir.path());
+    std::sort(found.begin(), found.end(), FileLookup::listedBefore);
+    EXPECT_EQ(found, FileLookup::listWordLists(dir.path()));
+    EXPECT_TRUE(FileLookup::listedBefore(U"AB.tlv", U"ab.tlv"));
+    EXPECT_TRUE(FileLookup::listedBefore(U"ab.tlv", U"AB.TLV.tlv"));
+    EXPECT_FALSE(FileLookup::listedBefore(U"Áčko.tlv", U"zvířata.tlv"));
+    EXPECT_FALSE(FileLookup::listedBefore(U"a.tlv", U"a.tlv"));
+}
+
 #ifndef _WIN32
 // A list named in another encoding than the system's is still the player's list: it is listed,
 // shown with the bytes that are no text replaced, and opened by its real name.
