@@ -200,7 +200,7 @@ TEST_F(NavigatorTest, DateditHandsTheFileNameOverWhole)
     ASSERT_EQ(launches_->started.size(), 1u);
     const frame::ProgramStarter::Command& started = launches_->started[0];
 #ifdef Q_OS_WIN
-    EXPECT_EQ(started.program, QStringLiteral("notepad"));
+    EXPECT_EQ(started.program, frame::ProgramStarter::notepad());
     EXPECT_EQ(started.arguments,
               QStringList {QDir::toNativeSeparators(QDir::current().absoluteFilePath(name))});
 #else

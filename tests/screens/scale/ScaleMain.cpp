@@ -1,6 +1,7 @@
 #include "Scales.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,8 +33,13 @@ int main(int argc, char** argv)
         return 1;
     }
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    // The platform's arguments are split at colons, so the file is named from its own folder: a
+    // Windows path's drive letter would end the argument.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
+    const QString startedIn = QDir::currentPath();
+    QDir::setCurrent(configDir.path());
     QApplication app(argc, argv);
+    QDir::setCurrent(startedIn);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
