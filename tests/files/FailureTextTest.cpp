@@ -24,6 +24,12 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
     using Kind = Failure::Kind;
     const std::filesystem::path ini = named("Talvenka.ini");
     const std::filesystem::path list = named("Zvířata.tlv");
+    // A path is shown with the system's own separators.
+#ifdef _WIN32
+    const std::string game = "\\usr\\games\\talvenka-game";
+#else
+    const std::string game = "/usr/games/talvenka-game";
+#endif
     const struct {
         Failure failure;
         std::string text;
@@ -62,10 +68,10 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
         // folder or library it needs may be.
         {{Kind::GameFileNotStarted, named("/usr/games/talvenka-game"),
           std::make_error_code(std::errc::no_such_file_or_directory)},
-         "Hru /usr/games/talvenka-game nelze spustit: soubor neexistuje."},
+         "Hru " + game + " nelze spustit: soubor neexistuje."},
         {{Kind::GameNotStarted, named("/usr/games/talvenka-game"),
           std::make_error_code(std::errc::no_such_file_or_directory)},
-         "Hru /usr/games/talvenka-game nelze spustit: soubor nebo složka neexistuje."},
+         "Hru " + game + " nelze spustit: soubor nebo složka neexistuje."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(files::FailureText::of(c.failure), c.text) << static_cast<int>(c.failure.kind);
