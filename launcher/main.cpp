@@ -6,6 +6,7 @@
 #include "launcher/PlayFolder.h"
 #include "platform/ProcessImage.h"
 #include "platform/ProcessSignals.h"
+#include "platform/RunningMark.h"
 #include "platform/window/DisplayChoice.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ void quietWhileStarting(QtMsgType type, const QMessageLogContext& context, const
 
 int main(int argc, char** argv)
 {
+    platform::RunningMark::hold();
     // A copy past a file-size limit fails and is reported, and the game is not started.
     platform::ProcessSignals::failWritesPastFileSizeLimit();
     QStringList arguments;

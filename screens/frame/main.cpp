@@ -1,6 +1,7 @@
 #include "identity/Application.h"
 #include "identity/ToolkitTranslation.h"
 #include "platform/ProcessSignals.h"
+#include "platform/RunningMark.h"
 #include "platform/window/DisplayChoice.h"
 #include "screens/frame/Navigator.h"
 #include "screens/frame/SystemProgramStarter.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::RunningMark::hold();
     // A save past a file-size limit fails and is reported; the old file stays whole.
     platform::ProcessSignals::failWritesPastFileSizeLimit();
     platform::DisplayChoice::apply();
