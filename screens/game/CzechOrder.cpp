@@ -10,19 +10,56 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace play {
+
+namespace {
+
+// More rows than a list shows at once, at any size of its font.
+constexpr std::size_t kFirstScreen = 256;
+
+// How far the order is made: the first `top` places, and the last `bottom` ones.
+struct Ordered {
+    std::size_t top = 0;
+    std::size_t bottom = 0;
+};
+
+// Orders `items` as far as `place` needs. A list view looks at its first screenful and at its
+// last row (the toolkit takes that row's size for all), which cost a small part of a whole sort:
+// only a look at the rows between them sorts them all.
+template <typename Item, typename Less>
+void orderTo(std::vector<Item>& items, Ordered& ordered, std::size_t place, Less less)
+{
+    const auto at = [&](std::size_t i) { return items.begin() + static_cast<std::ptrdiff_t>(i); };
+    const std::size_t middleEnd = items.size() - ordered.bottom;
+    if (place < ordered.top || place >= middleEnd)
+        return;
+    if (place + 1 == items.size() && middleEnd - ordered.top > 1) {
+        std::iter_swap(std::max_element(at(ordered.top), at(middleEnd), less), at(middleEnd - 1));
+        ordered.bottom = 1;
+    } else if (ordered.top == 0 && place < kFirstScreen && middleEnd > kFirstScreen) {
+        std::partial_sort(at(0), at(kFirstScreen), at(middleEnd), less);
+        ordered.top = kFirstScreen;
+    } else {
+        std::sort(at(ordered.top), at(middleEnd), less);
+        ordered.top = middleEnd;
+    }
+}
+
+}  // namespace
 
 #ifdef TALVENKA_ICU_COLLATION
 
 // The toolkit collates through this very ICU: its keys are asked of ICU directly, with the settings
 // the toolkit gives a Czech collator that ignores case, into one buffer instead of an object each.
 struct CzechOrder::Keys {
-    Keys()
+    explicit Keys(std::function<bool(std::size_t, std::size_t)> tieBreak)
         : normalizing(czechCollator(UCOL_ON))
         , plain(czechCollator(UCOL_OFF))
+        , before(std::move(tieBreak))
     { }
     ~Keys()
     {
@@ -67,12 +104,52 @@ struct CzechOrder::Keys {
         return std::string_view(bytes).substr(bounds[name], bounds[name + 1] - bounds[name]);
     }
 
+    // The first sixteen bytes of a key beside its name's number, as two numbers that compare as the
+    // bytes do: most comparisons end there, without a look into the buffer.
+    struct Item {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        std::size_t name = 0;
+    };
+    static constexpr std::size_t kHead = 16;
+
+    void makeItems()
+    {
+        const auto bigEndian = [](std::string_view bytes) {
+            std::uint64_t value = 0;
+            for (std::size_t i = 0; i < 8; ++i)
+                value = value << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
+            return value;
+        };
+        items.resize(bounds.size() - 1);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::string_view whole = key(i);
+            items[i] = {bigEndian(whole), bigEndian(whole.substr(std::min<std::size_t>(8, whole.size()))), i};
+        }
+    }
+
+    bool less(const Item& a, const Item& b) const
+    {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const std::string_view keyA = key(a.name);
+        const std::string_view keyB = key(b.name);
+        const int byRest
+            = keyA.substr(std::min(kHead, keyA.size())).compare(keyB.substr(std::min(kHead, keyB.size())));
+        return byRest != 0 ? byRest < 0 : before(a.name, b.name);
+    }
+
     UCollator* normalizing = nullptr;
     UCollator* plain = nullptr;
+    std::function<bool(std::size_t, std::size_t)> before;
     // The keys one after the other, each without its closing zero byte. No key holds a zero byte,
     // so comparing them as strings orders them as ICU means.
     std::string bytes;
     std::vector<std::size_t> bounds {0};  // where each key starts, and where the last ends
+    std::vector<Item> items;              // in order as far as `ordered` says
+    Ordered ordered;
 };
 
 void CzechOrder::add(std::u16string_view name)
@@ -96,76 +173,54 @@ void CzechOrder::add(std::u16string_view name)
     keys.bounds.push_back(keys.bytes.size());
 }
 
-std::vector<std::size_t> CzechOrder::sorted(const std::function<bool(std::size_t, std::size_t)>& before) const
+std::size_t CzechOrder::at(std::size_t place)
 {
-    // The first sixteen bytes of each key beside its number, as two numbers that compare as the
-    // bytes do: most comparisons end there, without a look into the buffer.
-    struct Item {
-        std::uint64_t high = 0;
-        std::uint64_t low = 0;
-        std::size_t name = 0;
-    };
-    const auto bigEndian = [](std::string_view bytes) {
-        std::uint64_t value = 0;
-        for (std::size_t i = 0; i < 8; ++i)
-            value = value << 8 | (i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u);
-        return value;
-    };
-    constexpr std::size_t kHead = 16;
-    std::vector<Item> items(keys_->bounds.size() - 1);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string_view key = keys_->key(i);
-        items[i] = {bigEndian(key), bigEndian(key.substr(std::min<std::size_t>(8, key.size()))), i};
-    }
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-        if (a.high != b.high)
-            return a.high < b.high;
-        if (a.low != b.low)
-            return a.low < b.low;
-        const std::string_view keyA = keys_->key(a.name);
-        const std::string_view keyB = keys_->key(b.name);
-        const int byRest
-            = keyA.substr(std::min(kHead, keyA.size())).compare(keyB.substr(std::min(kHead, keyB.size())));
-        return byRest != 0 ? byRest < 0 : before(a.name, b.name);
-    });
-    std::vector<std::size_t> order;
-    order.reserve(items.size());
-    for (const Item& item : items)
-        order.push_back(item.name);
-    return order;
+    Keys& keys = *keys_;
+    if (keys.items.empty())
+        keys.makeItems();
+    orderTo(keys.items, keys.ordered, place,
+            [&](const Keys::Item& a, const Keys::Item& b) { return keys.less(a, b); });
+    return keys.items[place].name;
 }
 
 #else
 
 // Without ICU (Qt for Windows) the toolkit's collator makes the keys, one object each.
 struct CzechOrder::Keys {
-    Keys() { collator.setCaseSensitivity(Qt::CaseInsensitive); }
+    explicit Keys(std::function<bool(std::size_t, std::size_t)> tieBreak)
+        : before(std::move(tieBreak))
+    {
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+    }
 
     QCollator collator {QLocale(QLocale::Czech, QLocale::CzechRepublic)};
+    std::function<bool(std::size_t, std::size_t)> before;
     std::vector<QCollatorSortKey> keys;
+    std::vector<std::size_t> names;  // in order as far as `ordered` says
+    Ordered ordered;
 };
 
 void CzechOrder::add(std::u16string_view name)
 {
     keys_->keys.push_back(
         keys_->collator.sortKey(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()))));
+    keys_->names.push_back(keys_->names.size());
 }
 
-std::vector<std::size_t> CzechOrder::sorted(const std::function<bool(std::size_t, std::size_t)>& before) const
+std::size_t CzechOrder::at(std::size_t place)
 {
-    std::vector<std::size_t> order(keys_->keys.size());
-    std::iota(order.begin(), order.end(), std::size_t {0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byKey = keys_->keys[a].compare(keys_->keys[b]);
-        return byKey != 0 ? byKey < 0 : before(a, b);
+    Keys& keys = *keys_;
+    orderTo(keys.names, keys.ordered, place, [&](std::size_t a, std::size_t b) {
+        const int byKey = keys.keys[a].compare(keys.keys[b]);
+        return byKey != 0 ? byKey < 0 : keys.before(a, b);
     });
-    return order;
+    return keys.names[place];
 }
 
 #endif
 
-CzechOrder::CzechOrder()
-    : keys_(std::make_unique<Keys>())
+CzechOrder::CzechOrder(std::function<bool(std::size_t, std::size_t)> before)
+    : keys_(std::make_unique<Keys>(std::move(before)))
 { }
 
 CzechOrder::~CzechOrder() = default;

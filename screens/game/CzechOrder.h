@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string_view>
-#include <vector>
 
 namespace play {
 
@@ -14,15 +13,17 @@ namespace play {
 // of a sort over many thousands.
 class CzechOrder {
 public:
-    CzechOrder();
+    // Names that collate alike come as `before` orders their numbers.
+    explicit CzechOrder(std::function<bool(std::size_t, std::size_t)> before);
     ~CzechOrder();
     CzechOrder(const CzechOrder&) = delete;
     CzechOrder& operator=(const CzechOrder&) = delete;
 
+    // Gives the name the next number, from 0; all names come before the first look at the order.
     void add(std::u16string_view name);
-    // The numbers of the names added, by the order of adding, sorted; names that collate alike
-    // as `before` orders them.
-    std::vector<std::size_t> sorted(const std::function<bool(std::size_t, std::size_t)>& before) const;
+    // The number of the name at `place` in the order. The order is made only as far as it is
+    // looked at: a list's first screenful at first, the rest at the first look beyond it.
+    std::size_t at(std::size_t place);
 
 private:
     struct Keys;

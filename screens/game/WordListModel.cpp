@@ -3,7 +3,6 @@
 #include "files/FileLookup.h"
 #include "files/Utf8.h"
 #include "screens/common/CoreText.h"
-#include "screens/game/CzechOrder.h"
 
 #include <algorithm>
 
@@ -11,20 +10,14 @@ namespace play {
 
 WordListModel::WordListModel(const std::filesystem::path& folder, QObject* parent)
     : QAbstractListModel(parent)
-{
-    byteStarts_.push_back(0);
-    shownStarts_.push_back(0);
-    std::u32string decoded;  // one name's characters at a time, in room used again
-    files::FileLookup::forEachWordList(folder, [&](std::string_view bytes) { add(bytes, decoded); });
-    CzechOrder czech;
-    for (std::size_t name = 0; name + 1 < shownStarts_.size(); ++name)
-        czech.add(std::u16string_view(shown_).substr(shownStarts_[name],
-                                                     shownStarts_[name + 1] - shownStarts_[name]));
     // Names that collate alike come as the folder listing orders them, so the order does not hang
     // on the order the system keeps them in.
-    rows_ = czech.sorted([this](std::size_t a, std::size_t b) {
+    , order_([this](std::size_t a, std::size_t b) {
         return files::FileLookup::listedBefore(listedName(a), listedName(b));
-    });
+    })
+{
+    std::u32string decoded;  // one name's characters at a time, in room used again
+    files::FileLookup::forEachWordList(folder, [&](std::string_view bytes) { add(bytes, decoded); });
 }
 
 void WordListModel::add(std::string_view bytes, std::u32string& decoded)
@@ -52,6 +45,7 @@ void WordListModel::add(std::string_view bytes, std::u32string& decoded)
         }
     }
     shownStarts_.push_back(shown_.size());
+    order_.add(std::u16string_view(shown_).substr(shownStarts_[shownStarts_.size() - 2]));
 }
 
 std::u32string WordListModel::listedName(std::size_t name) const
@@ -62,7 +56,7 @@ std::u32string WordListModel::listedName(std::size_t name) const
 
 int WordListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(byteStarts_.size() - 1);
 }
 
 QVariant WordListModel::data(const QModelIndex& index, int role) const
@@ -71,14 +65,14 @@ QVariant WordListModel::data(const QModelIndex& index, int role) const
         || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    const std::size_t name = rows_[static_cast<std::size_t>(index.row())];
+    const std::size_t name = order_.at(static_cast<std::size_t>(index.row()));
     return QString(reinterpret_cast<const QChar*>(shown_.data() + shownStarts_[name]),
                    static_cast<qsizetype>(shownStarts_[name + 1] - shownStarts_[name]));
 }
 
 QString WordListModel::name(int row) const
 {
-    return common::CoreText::toQString(listedName(rows_[static_cast<std::size_t>(row)]));
+    return common::CoreText::toQString(listedName(order_.at(static_cast<std::size_t>(row))));
 }
 
 }  // namespace play

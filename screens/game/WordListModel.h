@@ -3,6 +3,8 @@
 #include <QAbstractListModel>
 #include <QString>
 
+#include "screens/game/CzechOrder.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,8 +12,9 @@
 namespace play {
 
 // The word lists of a folder as the chooser lists them, in Czech order. The names lie in two
-// buffers, as the folder gives them and as they are shown, and a row becomes text only when the
-// view asks for it: a folder of many thousands of lists costs no object per row.
+// buffers, as the folder gives them and as they are shown; a row becomes text only when the view
+// asks for it, and the rows are ordered only as far as the view looks: a folder of many thousands
+// of lists costs no object per row, nor a whole sort before the first screenful shows.
 class WordListModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -27,10 +30,11 @@ private:
     std::u32string listedName(std::size_t name) const;
 
     std::string bytes_;
-    std::vector<std::size_t> byteStarts_;  // and the end of the last
+    std::vector<std::size_t> byteStarts_ {0};  // and the end of the last
     std::u16string shown_;
-    std::vector<std::size_t> shownStarts_;  // and the end of the last
-    std::vector<std::size_t> rows_;         // the names, row by row
+    std::vector<std::size_t> shownStarts_ {0};  // and the end of the last
+    // Row by row, the names; ordered as far as the view has looked.
+    mutable CzechOrder order_;
 };
 
 }  // namespace play

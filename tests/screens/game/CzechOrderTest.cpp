@@ -22,7 +22,7 @@ TEST(CzechOrder, OrdersAsTheToolkitsCzechCollatorIgnoringCase)
     GTEST_SKIP() << "the keys are the toolkit's own collator's here";
 #endif
     const QString longHan = QString(QStringLiteral("漢字")).repeated(100);
-    const QStringList names = {
+    QStringList names = {
         "chata",
         "CHATA",
         "Chata",
@@ -110,32 +110,51 @@ TEST(CzechOrder, OrdersAsTheToolkitsCzechCollatorIgnoringCase)
         longHan + "b",
         longHan + "A",
     };
+    // A crowd beyond a screenful, of the pieces that are hardest to order.
+    const QStringList pieces = {"ch", "c", "č", "h", "Ch", "ř", "r", "á", "a", "A", " ", "-", "1"};
+    for (const QString& first : pieces) {
+        for (const QString& second : pieces) {
+            for (const QString& third : pieces)
+                names << first + second + third + ".tlv";
+        }
+    }
     QCollator czech(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     czech.setCaseSensitivity(Qt::CaseInsensitive);
-    play::CzechOrder order;
-    for (const QString& name : names)
-        order.add(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()), name.size()));
-
+    const auto shown = [&](const std::vector<std::size_t>& list) {
+        QStringList text;
+        for (const std::size_t number : list)
+            text << names[static_cast<qsizetype>(number)].left(30);
+        return text.join(" | ").toStdString();
+    };
+    // The places in the orders a list looks at them: from the top; its last row first, as the
+    // toolkit does for the rows' size, then from the top; from the bottom.
+    std::vector<std::size_t> fromTheTop(static_cast<std::size_t>(names.size()));
+    std::iota(fromTheTop.begin(), fromTheTop.end(), std::size_t {0});
+    std::vector<std::size_t> lastFirst = fromTheTop;
+    std::rotate(lastFirst.begin(), lastFirst.end() - 1, lastFirst.end());
+    std::vector<std::size_t> fromTheBottom(fromTheTop.rbegin(), fromTheTop.rend());
     // Both ways of breaking ties: keys that part names the collator holds alike, or the reverse,
     // show in one of them.
     const std::vector<std::function<bool(std::size_t, std::size_t)>> tieBreaks
         = {std::less<std::size_t>(), std::greater<std::size_t>()};
     for (const auto& before : tieBreaks) {
-        std::vector<std::size_t> expected(static_cast<std::size_t>(names.size()));
-        std::iota(expected.begin(), expected.end(), std::size_t {0});
+        std::vector<std::size_t> expected = fromTheTop;
         std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
             const int byCollator
                 = czech.compare(names[static_cast<qsizetype>(a)], names[static_cast<qsizetype>(b)]);
             return byCollator != 0 ? byCollator < 0 : before(a, b);
         });
-        const std::vector<std::size_t> sorted = order.sorted(before);
-        const auto shown = [&](const std::vector<std::size_t>& numbers) {
-            QStringList list;
-            for (const std::size_t number : numbers)
-                list << names[static_cast<qsizetype>(number)].left(30);
-            return list.join(" | ").toStdString();
-        };
-        EXPECT_EQ(sorted, expected) << "  got: " << shown(sorted) << "\n  expected: " << shown(expected);
+        for (const auto* places : {&fromTheTop, &lastFirst, &fromTheBottom}) {
+            play::CzechOrder order(before);
+            for (const QString& name : names)
+                order.add(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()),
+                                              static_cast<std::size_t>(name.size())));
+            std::vector<std::size_t> got(expected.size());
+            for (const std::size_t place : *places)
+                got[place] = order.at(place);
+            EXPECT_EQ(got, expected) << "places read from " << places->front() << "\n  got: " << shown(got)
+                                     << "\n  expected: " << shown(expected);
+        }
     }
 }
 
