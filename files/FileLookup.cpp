@@ -180,14 +180,14 @@ fs::path FileLookup::resolve(const fs::path& directory, std::u32string_view name
     return best ? directory / *best : exact;
 }
 
-std::vector<std::u32string> FileLookup::findWordLists(const fs::path& directory)
+void FileLookup::forEachWordList(const fs::path& directory,
+                                 const std::function<void(std::string_view)>& visit)
 {
     static constexpr std::u32string_view kExtension = U".tlv";
-    std::vector<std::u32string> names;
     platform::FolderEntries entries(directory);
     while (const std::optional<std::string_view> bytes = entries.next()) {
-        // The ending first, and on the bytes, since it is ASCII: a name is decoded only once it is
-        // listed, and asking the system about a file costs more.
+        // The ending first, and on the bytes, since it is ASCII: asking the system about a file
+        // costs more.
         if (bytes->size() < kExtension.size()
             || !std::equal(
                 kExtension.begin(), kExtension.end(), bytes->end() - kExtension.size(),
@@ -195,8 +195,14 @@ std::vector<std::u32string> FileLookup::findWordLists(const fs::path& directory)
             || entries.isHidden() || !entries.isRegularFile()) {
             continue;
         }
-        names.push_back(Utf8::decodeName(*bytes));
+        visit(*bytes);
     }
+}
+
+std::vector<std::u32string> FileLookup::findWordLists(const fs::path& directory)
+{
+    std::vector<std::u32string> names;
+    forEachWordList(directory, [&](std::string_view bytes) { names.push_back(Utf8::decodeName(bytes)); });
     return names;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,10 @@ bool equalIgnoringCase(std::u32string_view a, std::u32string_view b);
 std::vector<std::u32string> listWordLists(const std::filesystem::path& directory);
 // The same names in the order the system keeps them, for a caller that orders them its own way.
 std::vector<std::u32string> findWordLists(const std::filesystem::path& directory);
+// The same names as the bytes the system gives (Utf8::decodeName makes them the listed names), for
+// a caller that keeps many thousands in buffers of its own. The view holds for the call only.
+void forEachWordList(const std::filesystem::path& directory,
+                     const std::function<void(std::string_view)>& visit);
 // Whether listWordLists puts name a before name b: without regard to case, and names that differ
 // only in case by their characters.
 bool listedBefore(std::u32string_view a, std::u32string_view b);

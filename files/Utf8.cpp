@@ -81,7 +81,7 @@ std::pair<char32_t, std::size_t> next(std::string_view bytes)
 // says whether decoding goes on past it.
 template <typename BadByte> bool decodeInto(std::string_view bytes, std::u32string& out, BadByte badByte)
 {
-    out.reserve(bytes.size());
+    out.reserve(out.size() + bytes.size());
     while (!bytes.empty()) {
         const auto [c, length] = next(bytes);
         if (length == 0) {
@@ -109,11 +109,21 @@ std::optional<std::u32string> Utf8::decode(std::string_view bytes)
 std::u32string Utf8::decodeName(std::string_view bytes)
 {
     std::u32string out;
+    appendDecodedName(bytes, out);
+    return out;
+}
+
+void Utf8::appendDecodedName(std::string_view bytes, std::u32string& out)
+{
     decodeInto(bytes, out, [](unsigned char byte, std::u32string& text) {
         text.push_back(kNameByte + byte);
         return true;
     });
-    return out;
+}
+
+bool Utf8::isNameByte(char32_t c)
+{
+    return c >= kNameByte + 0x80 && c <= kNameByte + 0xFF;
 }
 
 std::string Utf8::encodeName(std::u32string_view name)
@@ -122,7 +132,7 @@ std::string Utf8::encodeName(std::u32string_view name)
     out.reserve(name.size());
     std::size_t start = 0;
     for (std::size_t i = 0; i <= name.size(); ++i) {
-        if (i < name.size() && (name[i] < kNameByte + 0x80 || name[i] > kNameByte + 0xFF))
+        if (i < name.size() && !isNameByte(name[i]))
             continue;
         out += encode(name.substr(start, i - start));
         if (i < name.size())
@@ -136,7 +146,7 @@ std::u32string Utf8::shownName(std::u32string_view name)
 {
     std::u32string out(name);
     for (char32_t& c : out) {
-        if (c >= kNameByte + 0x80 && c <= kNameByte + 0xFF)
+        if (isNameByte(c))
             c = 0xFFFD;
     }
     return out;

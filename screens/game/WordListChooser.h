@@ -3,12 +3,12 @@
 #include <QString>
 #include <QWidget>
 
-#include <vector>
-
 class QListView;
 class QPushButton;
 
 namespace play {
+
+class WordListModel;
 
 // Form4, "Vlastní...": picks one of the player's own word-list files of the current directory.
 class WordListChooser : public QWidget {
@@ -29,8 +29,7 @@ private:
     void back();
 
     QListView* files_ = nullptr;
-    // Row by row, the real name of a name shown otherwise; empty where it is the name shown.
-    std::vector<QString> realNames_;
+    WordListModel* wordLists_ = nullptr;
 };
 
 }  // namespace play

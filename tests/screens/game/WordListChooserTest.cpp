@@ -141,22 +141,50 @@ TEST_F(WordListChooserTest, ListsNamesInCzechOrder)
 
 #ifndef Q_OS_WIN
 // A list saved under a Windows-1250 name on a UTF-8 system is shown readable and chosen by the
-// name it really has.
+// name it really has; a name of more than plain letters is shown as it is.
 TEST_F(WordListChooserTest, ANameThatIsNoTextIsListedAndChosenByItsBytes)
 {
-    const std::filesystem::path real = dir_.path() / "\330eky.tlv";
-    {
-        std::ofstream(real) << "Vltava\r\n";
+    struct {
+        const char* bytes;
+        QString shown;
+    } const cases[] = {
+        {"\330eky.tlv", QStringLiteral("\uFFFDeky.tlv")},
+        {"\xC5\x99\xD8.tlv", QStringLiteral("\u0159\uFFFD.tlv")},
+        {"\xE2\x82.tlv", QStringLiteral("\uFFFD\uFFFD.tlv")},
+        {"\xF0\x9F\x98\x80.tlv", QString::fromUcs4(U"\U0001F600.tlv")},
+        {"Zvi\xCC\x81rata.tlv", QStringLiteral("Zvi\u0301rata.tlv")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::filesystem::path real = dir_.path() / c.bytes;
+        {
+            std::ofstream(real) << "Vltava\r\n";
+        }
+        open();
+        EXPECT_EQ(listed(), QStringList({c.shown}));
+        select(c.shown);
+        click("Command1");
+        const QStringList said = closedSaying();
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(files::FileLookup::resolve(real.parent_path(), common::CoreText::toCore(said[0])), real);
+        std::filesystem::remove(real);
     }
-    open();
-    EXPECT_EQ(listed(), QStringList({QStringLiteral("\uFFFDeky.tlv")}));
-    select(QStringLiteral("\uFFFDeky.tlv"));
-    click("Command1");
-    const QStringList said = closedSaying();
-    ASSERT_EQ(said.size(), 1);
-    EXPECT_EQ(files::FileLookup::resolve(real.parent_path(), common::CoreText::toCore(said[0])), real);
 }
 #endif
+
+// Names that differ only in case come as the folder listing orders them, whatever order the
+// system keeps them in.
+TEST_F(WordListChooserTest, NamesThatCollateAlikeComeInTheListingsOrder)
+{
+    for (const char* name :
+         {"mesta.tlv", "MESTA.tlv", "b.tlv", "mesta.TLV", "Mesta.Tlv", "a.tlv", "MeSTa.tlv"})
+        touch(name);
+    QStringList listing;
+    for (const std::u32string& name : files::FileLookup::listWordLists(dir_.path()))
+        listing << common::CoreText::toQString(name);
+    open();
+    EXPECT_EQ(listed(), listing);
+}
 
 TEST_F(WordListChooserTest, ClosesTheThreeWaysWithAndWithoutASelection)
 {

@@ -1,0 +1,78 @@
+#include "screens/game/WordListModel.h"
+
+#include "files/FileLookup.h"
+#include "files/Utf8.h"
+#include "screens/common/CoreText.h"
+
+#include <algorithm>
+
+namespace play {
+
+WordListModel::WordListModel(const std::filesystem::path& folder, QObject* parent)
+    : QAbstractListModel(parent)
+    // Names that collate alike come as the folder listing orders them, so the order does not hang
+    // on the order the system keeps them in.
+    , order_([this](std::size_t a, std::size_t b) {
+        return files::FileLookup::listedBefore(listedName(a), listedName(b));
+    })
+{
+    std::u32string decoded;  // one name's characters at a time, in room used again
+    files::FileLookup::forEachWordList(folder, [&](std::string_view bytes) { add(bytes, decoded); });
+}
+
+void WordListModel::add(std::string_view bytes, std::u32string& decoded)
+{
+    bytes_.append(bytes);
+    byteStarts_.push_back(bytes_.size());
+    // Most names are ASCII, which decodes to itself.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
+        const std::size_t start = shown_.size();
+        shown_.resize(start + bytes.size());
+        std::copy(bytes.begin(), bytes.end(), shown_.begin() + static_cast<std::ptrdiff_t>(start));
+    } else {
+        decoded.clear();
+        files::Utf8::appendDecodedName(bytes, decoded);
+        for (char32_t c : decoded) {
+            if (files::Utf8::isNameByte(c))
+                c = U'\uFFFD';
+            if (QChar::requiresSurrogates(c)) {
+                shown_.push_back(QChar::highSurrogate(c));
+                shown_.push_back(QChar::lowSurrogate(c));
+            } else {
+                shown_.push_back(static_cast<char16_t>(c));
+            }
+        }
+    }
+    shownStarts_.push_back(shown_.size());
+    order_.add(std::u16string_view(shown_).substr(shownStarts_[shownStarts_.size() - 2]));
+}
+
+std::u32string WordListModel::listedName(std::size_t name) const
+{
+    return files::Utf8::decodeName(
+        std::string_view(bytes_).substr(byteStarts_[name], byteStarts_[name + 1] - byteStarts_[name]));
+}
+
+int WordListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(byteStarts_.size() - 1);
+}
+
+QVariant WordListModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || (role != Qt::DisplayRole && role != Qt::EditRole)) {
+        return {};
+    }
+    const std::size_t name = order_.at(static_cast<std::size_t>(index.row()));
+    return QString(reinterpret_cast<const QChar*>(shown_.data() + shownStarts_[name]),
+                   static_cast<qsizetype>(shownStarts_[name + 1] - shownStarts_[name]));
+}
+
+QString WordListModel::name(int row) const
+{
+    return common::CoreText::toQString(listedName(order_.at(static_cast<std::size_t>(row))));
+}
+
+}  // namespace play
