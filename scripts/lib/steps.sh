@@ -12,7 +12,7 @@ mkdir -p "$(dirname "$log")"
 
 base_packages=(cmake g++ make pkgconf qt6-base-dev qt6-svg-dev libqt6svg6 libgl1-mesa-dev libxcb1-dev libgtest-dev
                libgmock-dev libbenchmark-dev fonts-liberation clang-format dpkg-dev xvfb qt6-translations-l10n
-               weston qt6-wayland)
+               weston qt6-wayland libicu-dev)
 
 # Progress goes to stderr, so a caller can take a script's result from its stdout.
 say() { echo "$(basename "$0"): $*" >&2; }
