@@ -128,13 +128,15 @@ TEST(PlayFolder, ReportsWhatStopsIt)
     EXPECT_EQ(missing.path, dir.path() / "nothing");
     EXPECT_FALSE(fs::exists(dir.path() / "play"));  // nothing is made for a game that cannot start
 
-    const auto underFile = PlayFolder::seed(dir.path() / "shared", blocker / "play");
-    EXPECT_EQ(underFile.problem, PlayFolder::Problem::CannotCreate);
-    EXPECT_EQ(underFile.path, blocker / "play");
-    EXPECT_TRUE(underFile.error);
-
-    const auto isFile = PlayFolder::seed(dir.path() / "shared", blocker);
-    EXPECT_EQ(isFile.problem, PlayFolder::Problem::CannotCreate);
+    // A file where the folder or a folder above it is to be is named as what stands in the way,
+    // whatever the system reported.
+    for (const fs::path& play : {blocker, blocker / "play"}) {
+        const auto outcome = PlayFolder::seed(dir.path() / "shared", play);
+        EXPECT_EQ(outcome.problem, PlayFolder::Problem::CannotCreate);
+        EXPECT_EQ(outcome.path, blocker);
+        const std::string told = PlayFolder::describe(outcome);
+        EXPECT_NE(told.find(" (v cestě stojí soubor stejného názvu)"), std::string::npos) << told;
+    }
 }
 
 #ifndef _WIN32
