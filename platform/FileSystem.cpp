@@ -13,6 +13,7 @@
 #include <shlobj.h>
 #else
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -44,6 +45,11 @@ std::error_code lastError()
 #ifdef _WIN32
 
 namespace {
+
+std::error_code systemError(DWORD code)
+{
+    return {static_cast<int>(code), std::system_category()};
+}
 
 // The system's own answer, which holds where the environment was changed or never set.
 std::optional<fs::path> knownFolder(REFKNOWNFOLDERID id)
@@ -136,6 +142,13 @@ std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view 
     return error;
 }
 
+std::error_code FileSystem::moveIntoPlace(const fs::path& from, const fs::path& to, bool replace)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0))
+        return {};
+    return systemError(GetLastError());
+}
+
 #else
 
 std::optional<fs::path> FileSystem::homeFolder()
@@ -211,6 +224,22 @@ std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view 
     if (error)
         ::unlink(path.c_str());
     return error;
+}
+
+std::error_code FileSystem::moveIntoPlace(const fs::path& from, const fs::path& to, bool replace)
+{
+    if (replace)
+        return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : lastError();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastError();
+    // A file system that cannot rename without replacing: a second name, which is never made
+    // over an existing entry, then the first one gone.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return lastError();
+    ::unlink(from.c_str());
+    return {};
 }
 
 #endif
