@@ -48,4 +48,10 @@ std::error_code writeNewFile(const std::filesystem::path& path, std::string_view
 std::error_code moveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to,
                               bool replace);
 
+#ifdef _WIN32
+// Why a call of the C runtime failed: its errno, except where the system's own code says more.
+// The runtime folds a file that another program holds without sharing into "access denied".
+std::error_code runtimeError();
+#endif
+
 }  // namespace platform::FileSystem
