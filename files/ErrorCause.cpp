@@ -44,6 +44,7 @@ constexpr std::pair<FileError, std::string_view> kOwnCauses[] = {
     {FileError::ReadOnly, "soubor je jen pro čtení"},
     {FileError::FileNameNotText, "název souboru není platný text"},
     {FileError::FolderNameNotText, "název složky není platný text"},
+    {FileError::FileInTheWay, "v cestě stojí soubor stejného názvu"},
 };
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
             return "file name is not text";
         case FileError::FolderNameNotText:
             return "folder name is not text";
+        case FileError::FileInTheWay:
+            return "a file stands where a folder is to be";
         }
         return "unknown";
     }

@@ -12,6 +12,7 @@ enum class FileError {
     ReadOnly,           // the file is marked read-only, or this user may not write it
     FileNameNotText,    // the file's own name is not valid text
     FolderNameNotText,  // the name of a folder on its path is not valid text
+    FileInTheWay,       // a file stands where a folder is to be made
 };
 
 const std::error_category& fileErrorCategory();

@@ -159,15 +159,7 @@ std::error_code TextFile::put(const fs::path& target, std::string_view bytes, st
     }
     if (error)
         return error;
-    if (existing == Existing::Keep) {
-        const fs::file_status status = fs::symlink_status(target, error);
-        if (status.type() == fs::file_type::not_found)
-            error.clear();
-        else if (!error)
-            error = std::make_error_code(std::errc::file_exists);
-    }
-    if (!error)
-        fs::rename(temporary, target, error);
+    error = platform::FileSystem::moveIntoPlace(temporary, target, existing == Existing::Replace);
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);

@@ -39,6 +39,21 @@ bool present(const fs::path& play, const fs::path& name)
     return text && fs::exists(fs::symlink_status(files::FileLookup::resolve(play, *text), ec));
 }
 
+// The nearest entry of the folder's path that exists, when it is no folder: what keeps the folder
+// from being made, whatever the system called it.
+std::optional<fs::path> fileInTheWay(const fs::path& folder)
+{
+    for (fs::path entry = folder; !entry.empty(); entry = entry.parent_path()) {
+        std::error_code ec;
+        const fs::file_status status = fs::status(entry, ec);
+        if (fs::exists(status))
+            return fs::is_directory(status) ? std::nullopt : std::optional(entry);
+        if (entry == entry.parent_path())
+            break;
+    }
+    return std::nullopt;
+}
+
 std::error_code readWhole(const fs::path& file, std::string& bytes)
 {
     std::ifstream in(file, std::ios::binary);
@@ -87,6 +102,8 @@ PlayFolder::Outcome PlayFolder::seed(const fs::path& shared, const fs::path& pla
     }
     fs::create_directories(play, ec);
     if (ec || !fs::is_directory(play, ec)) {
+        if (const auto file = fileInTheWay(play))
+            return failure(Problem::CannotCreate, *file, files::FileError::FileInTheWay);
         return failure(Problem::CannotCreate, play, ec);
     }
     Outcome outcome;

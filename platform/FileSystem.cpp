@@ -13,6 +13,7 @@
 #include <shlobj.h>
 #else
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -44,6 +45,18 @@ std::error_code lastError()
 #ifdef _WIN32
 
 namespace {
+
+// Another program holds the file without sharing it, or has locked a part of it: standard C++
+// relates both codes to "device or resource busy".
+bool heldByAnother(DWORD code)
+{
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION;
+}
+
+std::error_code systemError(DWORD code)
+{
+    return {static_cast<int>(code), std::system_category()};
+}
 
 // The system's own answer, which holds where the environment was changed or never set.
 std::optional<fs::path> knownFolder(REFKNOWNFOLDERID id)
@@ -116,13 +129,21 @@ bool FileSystem::takesPathsIn(const fs::path&)
     return true;
 }
 
+std::error_code FileSystem::runtimeError()
+{
+    if (errno == EACCES && heldByAnother(_doserrno))
+        return systemError(_doserrno);
+    return lastError();
+}
+
 std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view bytes,
                                          std::optional<fs::perms> mode)
 {
     // "x": fails when the name exists, so no other file is ever opened in its place.
+    _doserrno = 0;
     FILE* file = _wfopen(path.c_str(), L"wbx");
     if (!file)
-        return lastError();
+        return runtimeError();
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::error_code error = written ? std::error_code() : lastError();
     if (std::fclose(file) != 0 && !error)
@@ -134,6 +155,25 @@ std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view 
         fs::remove(path, ignored);
     }
     return error;
+}
+
+std::error_code FileSystem::moveIntoPlace(const fs::path& from, const fs::path& to, bool replace)
+{
+    if (MoveFileExW(from.c_str(), to.c_str(), replace ? MOVEFILE_REPLACE_EXISTING : 0))
+        return {};
+    DWORD code = GetLastError();
+    // A file that another program holds cannot be replaced, and the system says no more than
+    // "access denied"; asking for the file as the replacing would shows whether that is why.
+    if (code == ERROR_ACCESS_DENIED && replace) {
+        const HANDLE held
+            = CreateFileW(to.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (held == INVALID_HANDLE_VALUE && heldByAnother(GetLastError()))
+            code = GetLastError();
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+    }
+    return systemError(code);
 }
 
 #else
@@ -211,6 +251,22 @@ std::error_code FileSystem::writeNewFile(const fs::path& path, std::string_view 
     if (error)
         ::unlink(path.c_str());
     return error;
+}
+
+std::error_code FileSystem::moveIntoPlace(const fs::path& from, const fs::path& to, bool replace)
+{
+    if (replace)
+        return ::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : lastError();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    if (errno != EINVAL && errno != ENOSYS)
+        return lastError();
+    // A file system that cannot rename without replacing: a second name, which is never made
+    // over an existing entry, then the first one gone.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return lastError();
+    ::unlink(from.c_str());
+    return {};
 }
 
 #endif

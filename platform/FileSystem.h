@@ -42,4 +42,16 @@ bool ownedByUser(const std::filesystem::path& entry);
 std::error_code writeNewFile(const std::filesystem::path& path, std::string_view bytes,
                              std::optional<std::filesystem::perms> mode);
 
+// Gives the file `from` the name `to` in one step, so no one ever sees `to` missing or half
+// written. With `replace` an entry named `to` is replaced; without, it stays as it is and
+// file_exists is returned, however many programs move files to that name at once.
+std::error_code moveIntoPlace(const std::filesystem::path& from, const std::filesystem::path& to,
+                              bool replace);
+
+#ifdef _WIN32
+// Why a call of the C runtime failed: its errno, except where the system's own code says more.
+// The runtime folds a file that another program holds without sharing into "access denied".
+std::error_code runtimeError();
+#endif
+
 }  // namespace platform::FileSystem

@@ -1,5 +1,7 @@
 #include "platform/InputFile.h"
 
+#include "platform/FileSystem.h"
+
 #include <cerrno>
 
 #ifdef _WIN32
@@ -47,9 +49,10 @@ InputFile::InputFile(const std::filesystem::path& path)
         kind_ = Kind::Folder;
         return;
     }
+    _doserrno = 0;
     descriptor_ = ::_wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (descriptor_ < 0) {
-        error_ = lastError();
+        error_ = FileSystem::runtimeError();
         return;
     }
     struct _stat64 status { };
@@ -72,9 +75,10 @@ InputFile::~InputFile()
 std::optional<std::size_t> InputFile::read(char* into, std::size_t size)
 {
     constexpr std::size_t kMostAtOnce = 1u << 30;
+    _doserrno = 0;
     const int n = ::_read(descriptor_, into, static_cast<unsigned>(size < kMostAtOnce ? size : kMostAtOnce));
     if (n < 0) {
-        error_ = lastError();
+        error_ = FileSystem::runtimeError();
         return std::nullopt;
     }
     return static_cast<std::size_t>(n);

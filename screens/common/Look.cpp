@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QStringList>
 #include <QWidget>
 
 namespace common {
@@ -37,18 +38,34 @@ QFont Look::font(const QString& family, qreal points, bool bold)
 {
     // The screens were laid out for the Windows fonts; where those are missing, metric-compatible
     // faces keep texts inside their labels (a generic fallback is wider and overlaps neighbours).
+    // Windows' own "MS Sans Serif" is a bitmap face, one per code page in a few sizes: it cannot
+    // scale and lacks the Czech letters unless the code page is 1250. Its scalable successor is
+    // drawn to the same measures and holds them all, so Windows is asked for that one first.
+    static const QString dialogFamily = QStringLiteral("MS Sans Serif");
+    static const QStringList dialogStandIns {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                             QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")};
+#ifdef Q_OS_WIN
+    static const QString askedForDialog = dialogStandIns.front();
+#else
+    static const QString askedForDialog = dialogFamily;
+#endif
     static const bool substituted = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                                    QStringLiteral("Liberation Sans")});
+        QFont::insertSubstitutions(askedForDialog,
+                                   dialogStandIns.mid(askedForDialog == dialogFamily ? 0 : 1));
         QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
         return true;
     }();
     Q_UNUSED(substituted);
-    QFont f(family);
+    QFont f(family == dialogFamily ? askedForDialog : family);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setStyleHint(QFont::SansSerif);
+#ifdef Q_OS_WIN
+    // Fitted to the pixel grid in height only, so a text is as wide at every scale as at 100 %
+    // enlarged. Fitted both ways, as Windows fits by default, the small faces lose strokes where
+    // the fitting goes wrong: an "I" vanishes and the marks over capitals shrink to dots.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return f;
 }
 

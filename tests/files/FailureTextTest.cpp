@@ -72,6 +72,8 @@ TEST(FailureText, EachFailureReadsAsThePlayerSeesIt)
         {{Kind::GameNotStarted, named("/usr/games/talvenka-game"),
           std::make_error_code(std::errc::no_such_file_or_directory)},
          "Hru " + game + " nelze spustit: soubor nebo složka neexistuje."},
+        {{Kind::PlayFolderNotMade, named("Talvenka"), FileError::FileInTheWay},
+         "Nelze vytvořit složku pro hru: Talvenka (v cestě stojí soubor stejného názvu)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(files::FailureText::of(c.failure), c.text) << static_cast<int>(c.failure.kind);

@@ -2,6 +2,8 @@
 #include "files/FailureText.h"
 #include "files/Questionnaire.h"
 #include "files/Utf8.h"
+#include "files/WordListFile.h"
+#include "game/RandomSource.h"
 #include "platform/FileSystem.h"
 #include "platform/ProcessSignals.h"
 
@@ -21,6 +23,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#else
+#include <windows.h>
 #endif
 #include <fstream>
 #include <optional>
@@ -220,6 +224,35 @@ TEST(TextFile, ANameIsShownAsTheChooserShowsIt)
 #endif
 
 // The check the questionnaire's place depends on: it leaves nothing behind.
+#ifdef _WIN32
+// Another program (an editor, a backup, a virus scanner) holds the file open without sharing it:
+// saving over it and reading it both say that the file is in use, not that access was denied.
+TEST(TextFile, AFileAnotherProgramHoldsIsSaidToBeInUse)
+{
+    test::TempDir dir;
+    const fs::path held = dir.write("Zvířata.tlv", kBytes);
+    const HANDLE handle
+        = CreateFileW(held.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    const std::string inUse = "soubor právě používá jiný program";
+
+    const files::Failure saved = TextFile::save(held, kLines);
+    EXPECT_EQ(saved.error, std::errc::device_or_resource_busy) << saved.error.message();
+    const std::string told = files::FailureText::of(saved);
+    EXPECT_NE(told.find(inUse), std::string::npos) << told;
+
+    game::FixedRandom random(0.0);
+    const files::Draw drawn = files::WordListFile(held).draw(random);
+    EXPECT_EQ(drawn.cause, std::errc::device_or_resource_busy) << drawn.cause.message();
+    const std::string unread = files::FailureText::of(files::WordListFile::failureOf(drawn, U"Zvířata.tlv"));
+    EXPECT_NE(unread.find(inUse), std::string::npos) << unread;
+
+    CloseHandle(handle);
+    EXPECT_EQ(test::TempDir::read(held), kBytes);
+    EXPECT_EQ(entries(dir.path()), 1U) << "the failed save left something beside the file";
+}
+#endif
+
 TEST(Platform, AFileMayBeCreatedOnlyInAFolderThatTakesOne)
 {
     test::TempDir dir;

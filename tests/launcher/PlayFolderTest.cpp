@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <future>
+#include <thread>
 
 #ifndef _WIN32
 #include "FileSizeLimit.h"
@@ -128,13 +131,56 @@ TEST(PlayFolder, ReportsWhatStopsIt)
     EXPECT_EQ(missing.path, dir.path() / "nothing");
     EXPECT_FALSE(fs::exists(dir.path() / "play"));  // nothing is made for a game that cannot start
 
-    const auto underFile = PlayFolder::seed(dir.path() / "shared", blocker / "play");
-    EXPECT_EQ(underFile.problem, PlayFolder::Problem::CannotCreate);
-    EXPECT_EQ(underFile.path, blocker / "play");
-    EXPECT_TRUE(underFile.error);
+    // A file where the folder or a folder above it is to be is named as what stands in the way,
+    // whatever the system reported.
+    for (const fs::path& play : {blocker, blocker / "play"}) {
+        const auto outcome = PlayFolder::seed(dir.path() / "shared", play);
+        EXPECT_EQ(outcome.problem, PlayFolder::Problem::CannotCreate);
+        EXPECT_EQ(outcome.path, blocker);
+        const std::string told = PlayFolder::describe(outcome);
+        EXPECT_NE(told.find(" (v cestě stojí soubor stejného názvu)"), std::string::npos) << told;
+    }
+}
 
-    const auto isFile = PlayFolder::seed(dir.path() / "shared", blocker);
-    EXPECT_EQ(isFile.problem, PlayFolder::Problem::CannotCreate);
+// Two launchers started in the same instant on the very first start both go on, and each file
+// is put in place once, by one of them, whole: neither replaces what the other put there.
+TEST(PlayFolder, TwoSeedersOnAFreshFolderBothSucceed)
+{
+    test::TempDir dir;
+    const fs::path shared = dir.path() / "shared";
+    fs::create_directory(shared);
+    const std::vector<std::string> names = {"Jmena.tlv", "Mesta.tlv", "Vtipy.tlv", "Hry.tlv", "Talvenka.ini"};
+    for (const std::string& name : names)
+        dir.write("shared/" + name, name + std::string(2048, 'x') + "\r\n");
+
+    for (int round = 0; round < 200; ++round) {
+        const fs::path play = dir.path() / ("play" + std::to_string(round));
+        std::array<PlayFolder::Outcome, 2> outcomes;
+        std::promise<void> ready;
+        std::promise<void> go;
+        std::thread other([&, started = go.get_future()] {
+            ready.set_value();
+            started.wait();
+            outcomes[1] = PlayFolder::seed(shared, play);
+        });
+        ready.get_future().wait();
+        go.set_value();
+        outcomes[0] = PlayFolder::seed(shared, play);
+        other.join();
+
+        for (const auto& outcome : outcomes)
+            ASSERT_EQ(outcome.problem, PlayFolder::Problem::None)
+                << "round " << round << ": " << PlayFolder::describe(outcome);
+        std::vector<fs::path> seeded = outcomes[0].seeded;
+        seeded.insert(seeded.end(), outcomes[1].seeded.begin(), outcomes[1].seeded.end());
+        ASSERT_EQ(sorted(seeded), sorted({names.begin(), names.end()})) << "round " << round;
+        std::vector<fs::path> present;
+        for (const auto& entry : fs::directory_iterator(play))
+            present.push_back(entry.path().filename());
+        ASSERT_EQ(sorted(present), sorted({names.begin(), names.end()})) << "round " << round;
+        for (const std::string& name : names)
+            ASSERT_EQ(test::TempDir::read(play / name), test::TempDir::read(shared / name));
+    }
 }
 
 #ifndef _WIN32
