@@ -10,11 +10,12 @@
 #include "TempDir.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModel>
 #include <QFile>
 #include <QImage>
 #include <QListView>
 #include <QPixmap>
+#include <QStringList>
+#include <QStringListModel>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,17 +113,23 @@ TEST(LetterInkTest, TheChooserShowsTheFirstLetterOfEveryShippedList)
     chooser.show();
     auto* files = chooser.findChild<QListView*>(QStringLiteral("File1"));
     ASSERT_NE(files, nullptr);
-    QAbstractItemModel* rows = files->model();
-    ASSERT_EQ(rows->rowCount(), static_cast<int>(game::Topics::all().size()) - 1);
+    ASSERT_EQ(files->model()->rowCount(), static_cast<int>(game::Topics::all().size()) - 1);
 
+    // The chooser's rows are read-only: the same names in an editable model in the same view.
+    QStringList names;
+    for (int row = 0; row < files->model()->rowCount(); ++row)
+        names << files->model()->index(row, 0).data().toString();
+    QStringListModel rows(names);
+    files->setModel(&rows);
+    files->doItemsLayout();
     // Each name against itself with its first letter left out, so only that letter's ink differs.
-    for (int row = 0; row < rows->rowCount(); ++row) {
-        const QModelIndex index = rows->index(row, 0);
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        const QModelIndex index = rows.index(row, 0);
         const QString name = index.data().toString();
         const QImage with = shot(files->viewport());
-        ASSERT_TRUE(rows->setData(index, QString(name).replace(0, 1, QLatin1Char(' '))));
+        ASSERT_TRUE(rows.setData(index, QString(name).replace(0, 1, QLatin1Char(' '))));
         const QImage without = shot(files->viewport());
-        ASSERT_TRUE(rows->setData(index, name));
+        ASSERT_TRUE(rows.setData(index, name));
         EXPECT_GE(inkBetween(with, without).pixels, kLeastInk) << "the first letter of " << utf8(name);
     }
 }
