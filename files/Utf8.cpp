@@ -36,6 +36,11 @@ namespace {
 
 constexpr char32_t kNameByte = 0xDC00;  // plus the byte, for bytes 0x80..0xFF of a name
 
+bool isNameByte(char32_t c)
+{
+    return c >= kNameByte + 0x80 && c <= kNameByte + 0xFF;
+}
+
 // The character at the start of `bytes` and its length in bytes; a length of 0 when the bytes
 // there are not well-formed UTF-8.
 std::pair<char32_t, std::size_t> next(std::string_view bytes)
@@ -81,7 +86,7 @@ std::pair<char32_t, std::size_t> next(std::string_view bytes)
 // says whether decoding goes on past it.
 template <typename BadByte> bool decodeInto(std::string_view bytes, std::u32string& out, BadByte badByte)
 {
-    out.reserve(out.size() + bytes.size());
+    out.reserve(bytes.size());
     while (!bytes.empty()) {
         const auto [c, length] = next(bytes);
         if (length == 0) {
@@ -109,21 +114,11 @@ std::optional<std::u32string> Utf8::decode(std::string_view bytes)
 std::u32string Utf8::decodeName(std::string_view bytes)
 {
     std::u32string out;
-    appendDecodedName(bytes, out);
-    return out;
-}
-
-void Utf8::appendDecodedName(std::string_view bytes, std::u32string& out)
-{
     decodeInto(bytes, out, [](unsigned char byte, std::u32string& text) {
         text.push_back(kNameByte + byte);
         return true;
     });
-}
-
-bool Utf8::isNameByte(char32_t c)
-{
-    return c >= kNameByte + 0x80 && c <= kNameByte + 0xFF;
+    return out;
 }
 
 std::string Utf8::encodeName(std::u32string_view name)

@@ -15,11 +15,6 @@ std::optional<std::u32string> decode(std::string_view bytes);
 // well-formed UTF-8 stands as a character U+DC80..U+DCFF, which UTF-8 text can never hold, so
 // encodeName gives the very bytes back and every name can be listed and opened.
 std::u32string decodeName(std::string_view bytes);
-// decodeName's characters added to `out`, for a caller that decodes name after name into room it
-// keeps.
-void appendDecodedName(std::string_view bytes, std::u32string& out);
-// Whether a character of a decoded name stands for a byte that is not text.
-bool isNameByte(char32_t c);
 std::string encodeName(std::u32string_view name);
 // The name as a player sees it: a byte that is not text shows as the replacement character.
 std::u32string shownName(std::u32string_view name);

@@ -16,33 +16,24 @@ WordListModel::WordListModel(const std::filesystem::path& folder, QObject* paren
         return files::FileLookup::listedBefore(listedName(a), listedName(b));
     })
 {
-    std::u32string decoded;  // one name's characters at a time, in room used again
-    files::FileLookup::forEachWordList(folder, [&](std::string_view bytes) { add(bytes, decoded); });
+    files::FileLookup::forEachWordList(folder, [this](std::string_view bytes) { add(bytes); });
 }
 
-void WordListModel::add(std::string_view bytes, std::u32string& decoded)
+void WordListModel::add(std::string_view bytes)
 {
     bytes_.append(bytes);
     byteStarts_.push_back(bytes_.size());
-    // Most names are ASCII, which decodes to itself.
+    // Most names are ASCII, which decodes and shows as itself; the others as every name is shown.
     if (std::all_of(bytes.begin(), bytes.end(),
                     [](char byte) { return static_cast<unsigned char>(byte) < 0x80; })) {
         const std::size_t start = shown_.size();
         shown_.resize(start + bytes.size());
         std::copy(bytes.begin(), bytes.end(), shown_.begin() + static_cast<std::ptrdiff_t>(start));
     } else {
-        decoded.clear();
-        files::Utf8::appendDecodedName(bytes, decoded);
-        for (char32_t c : decoded) {
-            if (files::Utf8::isNameByte(c))
-                c = U'\uFFFD';
-            if (QChar::requiresSurrogates(c)) {
-                shown_.push_back(QChar::highSurrogate(c));
-                shown_.push_back(QChar::lowSurrogate(c));
-            } else {
-                shown_.push_back(static_cast<char16_t>(c));
-            }
-        }
+        const QString shown
+            = common::CoreText::toQString(files::Utf8::shownName(files::Utf8::decodeName(bytes)));
+        shown_.append(reinterpret_cast<const char16_t*>(shown.utf16()),
+                      static_cast<std::size_t>(shown.size()));
     }
     shownStarts_.push_back(shown_.size());
     order_.add(std::u16string_view(shown_).substr(shownStarts_[shownStarts_.size() - 2]));

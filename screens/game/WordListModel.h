@@ -26,7 +26,7 @@ public:
     QString name(int row) const;
 
 private:
-    void add(std::string_view bytes, std::u32string& decoded);
+    void add(std::string_view bytes);
     std::u32string listedName(std::size_t name) const;
 
     std::string bytes_;
