@@ -81,9 +81,9 @@ TEST(LetterInkTest, EveryKeyOfBothKeyboardsShowsACaptionOfItsOwn)
             screen.show();
 
             std::vector<std::pair<QString, Ink>> inks;
-            for (const game::Key& spec : game::Keyboard::keys(board)) {
+            for (const game::Key& letterKey : game::Keyboard::keys(board)) {
                 auto* key = panel->findChild<QAbstractButton*>(
-                    QString::fromLatin1(spec.name.data(), spec.name.size()));
+                    QString::fromLatin1(letterKey.name.data(), letterKey.name.size()));
                 ASSERT_NE(key, nullptr);
                 ASSERT_EQ(key->isEnabled(), playing);
                 Ink ink = captionInk(key);
