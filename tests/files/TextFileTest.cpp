@@ -223,7 +223,6 @@ TEST(TextFile, ANameIsShownAsTheChooserShowsIt)
 }
 #endif
 
-// The check the questionnaire's place depends on: it leaves nothing behind.
 #ifdef _WIN32
 // Another program (an editor, a backup, a virus scanner) holds the file open without sharing it:
 // saving over it and reading it both say that the file is in use, not that access was denied.
@@ -253,6 +252,7 @@ TEST(TextFile, AFileAnotherProgramHoldsIsSaidToBeInUse)
 }
 #endif
 
+// The check the questionnaire's place depends on: it leaves nothing behind.
 TEST(Platform, AFileMayBeCreatedOnlyInAFolderThatTakesOne)
 {
     test::TempDir dir;
